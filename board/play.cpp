@@ -1,0 +1,91 @@
+#include "board/play.h"
+
+namespace board {
+
+namespace {
+
+// Runs the poll checks of the rules in [first, last); returns false once a chained poll has jumped.
+bool poll(rt::Player& player, const BoundLevel& level, std::size_t first, std::size_t last) {
+    for (std::size_t r = first; r < last; ++r) {
+        const BoundRule& rule = level.rules[r];
+        if (player.position(level.pieces[static_cast<std::size_t>(rule.piece)].id) == rule.snap) {
+            player.gotoAndPlay(rule.successLabel);
+            if (level.record->pollChained) return false;
+        }
+    }
+    return true;
+}
+
+void registerPiece(rt::Player& player, const BoundLevel& level, const BoundPiece& piece, bool withRelease) {
+    player.addHandler(piece.id, rt::Event::Press, piece.press);
+    if (!withRelease) return;
+    player.addHandler(piece.id, rt::Event::Release, piece.release);
+    // A movable piece that sends every fixed piece home runs the fixed pieces' handler second.
+    if (piece.role == Role::Movable && piece.releaseResets == ReleaseResets::All)
+        player.addHandler(piece.id, rt::Event::Release, level.releaseFixed);
+}
+
+}  // namespace
+
+int BoundLevel::pieceIndex(rt::InstanceId id) const {
+    if (pieces.empty() || id < pieces.front().id || id > pieces.back().id) return -1;
+    return static_cast<int>(id - pieces.front().id);
+}
+
+void runSetupScript(rt::Player& player, const BoundLevel& level) {
+    for (const BoundPiece& piece : level.pieces) player.setHandCursor(piece.id, true);
+
+    if (level.record->releaseBeforePoll) {
+        // Each movable piece's release handler just before its poll checks, one piece after the other.
+        std::size_t r = 0;
+        bool polling = true;
+        while (r < level.rules.size()) {
+            const int piece = level.rules[r].piece;
+            std::size_t end = r;
+            while (end < level.rules.size() && level.rules[end].piece == piece) ++end;
+            const BoundPiece& movable = level.pieces[static_cast<std::size_t>(piece)];
+            player.addHandler(movable.id, rt::Event::Release, movable.release);
+            if (movable.releaseResets == ReleaseResets::All) player.addHandler(movable.id, rt::Event::Release, level.releaseFixed);
+            if (polling) polling = poll(player, level, r, end);
+            r = end;
+        }
+        for (const BoundPiece& piece : level.pieces) player.addHandler(piece.id, rt::Event::Press, piece.press);
+        for (const BoundPiece& piece : level.pieces)
+            if (piece.role == Role::Fixed) player.addHandler(piece.id, rt::Event::Release, piece.release);
+    } else {
+        poll(player, level, 0, level.rules.size());
+        // The movable pieces first, then the fixed pieces, each in piece order.
+        for (const BoundPiece& piece : level.pieces)
+            if (piece.role == Role::Movable) registerPiece(player, level, piece, true);
+        for (const BoundPiece& piece : level.pieces)
+            if (piece.role == Role::Fixed) registerPiece(player, level, piece, true);
+    }
+
+    for (const BoundButton& button : level.buttons) player.addHandler(button.id, rt::Event::Click, button.handler);
+}
+
+void press(rt::Player& player, rt::InstanceId piece) { player.startDrag(piece); }
+
+void release(rt::Player& player, const BoundLevel& level, int index, ReleaseStep step) {
+    const BoundPiece& piece = level.pieces[static_cast<std::size_t>(index)];
+    if (step == ReleaseStep::Capture) {
+        // The piece's own position, which differs from the pointer's by the grab offset.
+        const rt::Point at = player.position(piece.id);
+        rt::Point to = piece.home;
+        for (const BoundRule& rule : level.rules) {
+            if (rule.piece == index && rule.rule->holds(at.x, at.y)) {
+                to = rule.snap;
+                break;
+            }
+        }
+        player.setPosition(piece.id, to);
+    } else if (piece.releaseResets == ReleaseResets::All) {
+        for (const BoundPiece& other : level.pieces)
+            if (other.role == Role::Fixed) player.setPosition(other.id, other.home);
+    } else if (piece.releaseResets == ReleaseResets::Self) {
+        player.setPosition(piece.id, piece.home);
+    }
+    player.stopDrag();
+}
+
+}  // namespace board

@@ -1,0 +1,76 @@
+// The Canvas of the art layer (runtime/canvas.h) drawn with Cairo, onto a cairo_t that the caller
+// owns and whose stage-to-device transform the caller has set (a scale for high-density screens,
+// an offset for letterboxing). Used by the desktop front end, by matchsim's snapshots and by the
+// art sheet tool; stage_render.h has the ready-made ways to draw a whole stage.
+//
+// Text comes from the DejaVu Sans files that the build copies into fonts/ beside the executable,
+// loaded once through FreeType. Without them it falls back to the system's copy, and failing that
+// to Cairo's own default face: text still shows, in another face.
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+
+#include "runtime/canvas.h"
+
+namespace cairofe {
+
+class CairoCanvas final : public rt::Canvas {
+public:
+    // Draws onto `cr` (not owned). Sets round line caps and joins and the text options on it.
+    explicit CairoCanvas(cairo_t* cr);
+    CairoCanvas(const CairoCanvas&) = delete;
+    CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+    void save() override;
+    void restore() override;
+    void translate(double dx, double dy) override;
+    void scale(double sx, double sy) override;
+    void rotate(double radians) override;
+    void setOpacity(double alpha) override;
+
+    void fillRect(rt::Rect r, rt::Color c) override;
+    void fillRoundedRect(rt::Rect r, double radius, rt::Color c) override;
+    void strokeRoundedRect(rt::Rect r, double radius, double lineWidth, rt::Color c) override;
+    void fillRoundedRectGradient(rt::Rect r, double radius, rt::Point a, rt::Color from, rt::Point b,
+                                 rt::Color to) override;
+    void fillEllipse(rt::Point centre, double rx, double ry, rt::Color c) override;
+
+    void beginPath() override;
+    void moveTo(rt::Point p) override;
+    void lineTo(rt::Point p) override;
+    void curveTo(rt::Point c1, rt::Point c2, rt::Point p) override;
+    void closePath() override;
+    void fillPath(rt::Color c) override;
+    void strokePath(double lineWidth, rt::Color c) override;
+
+    void text(rt::Point at, std::string_view s, double size, rt::FontWeight weight, rt::TextAlign align,
+              rt::Color c) override;
+    double textWidth(std::string_view s, double size, rt::FontWeight weight) override;
+
+    cairo_t* context() const { return cr_; }
+
+private:
+    static constexpr int kMaxDepth = 64;     // nesting of save()
+    static constexpr int kMaxGlyphs = 256;   // longer texts are cut
+
+    void setSource(rt::Color c);
+    void roundedRectPath(rt::Rect r, double radius);
+    // Lays out `s` from the origin into glyphs_; returns the glyph count and sets `advance`.
+    int shape(std::string_view s, double size, rt::FontWeight weight, double& advance);
+
+    cairo_t* cr_;
+    double alpha_ = 1;
+    int depth_ = 0;
+    std::array<double, kMaxDepth> alphaStack_{};
+    std::array<cairo_glyph_t, kMaxGlyphs> glyphs_{};
+};
+
+// Whether text comes from the font files (beside the executable, or the system's copy);
+// false means Cairo's default face stands in.
+bool fontFilesLoaded();
+// The directory where the font files are looked for first: fonts/ beside the executable.
+const char* bundledFontDirectory();
+
+}  // namespace cairofe

@@ -1,0 +1,51 @@
+// The drawing interface that the art draws through. A small set of primitives, so that every
+// backend (Cairo for the desktop and PNG snapshots, the browser's Canvas 2D for the web) stays a
+// thin translation. Coordinates are stage pixels under the current transform; a backend maps the
+// stage onto its device pixels, so art drawn here is sharp at any scale.
+#pragma once
+
+#include <string_view>
+
+#include "runtime/geometry.h"
+
+namespace rt {
+
+enum class TextAlign : unsigned char { Left, Centre, Right };
+enum class FontWeight : unsigned char { Regular, Bold };
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // Transform and opacity state; save() and restore() nest.
+    virtual void save() = 0;
+    virtual void restore() = 0;
+    virtual void translate(double dx, double dy) = 0;
+    virtual void scale(double sx, double sy) = 0;
+    virtual void rotate(double radians) = 0;
+    // Multiplies the opacity of everything drawn until the matching restore().
+    virtual void setOpacity(double alpha) = 0;
+
+    // Filled and stroked shapes.
+    virtual void fillRect(Rect r, Color c) = 0;
+    virtual void fillRoundedRect(Rect r, double radius, Color c) = 0;
+    virtual void strokeRoundedRect(Rect r, double radius, double lineWidth, Color c) = 0;
+    // A linear gradient from `from` at point a to `to` at point b, filling a rounded rectangle.
+    virtual void fillRoundedRectGradient(Rect r, double radius, Point a, Color from, Point b, Color to) = 0;
+    virtual void fillEllipse(Point centre, double rx, double ry, Color c) = 0;
+
+    // Free paths: build with moveTo/lineTo/curveTo/closePath, then fill or stroke (which clears it).
+    virtual void beginPath() = 0;
+    virtual void moveTo(Point p) = 0;
+    virtual void lineTo(Point p) = 0;
+    virtual void curveTo(Point c1, Point c2, Point p) = 0;
+    virtual void closePath() = 0;
+    virtual void fillPath(Color c) = 0;
+    virtual void strokePath(double lineWidth, Color c) = 0;
+
+    // Text: `at` is the anchor on the baseline (left end, centre or right end by `align`).
+    virtual void text(Point at, std::string_view s, double size, FontWeight weight, TextAlign align, Color c) = 0;
+    virtual double textWidth(std::string_view s, double size, FontWeight weight) = 0;
+};
+
+}  // namespace rt

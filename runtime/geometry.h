@@ -1,0 +1,49 @@
+// Points, rectangles and colours in stage pixels: origin top left, y growing downwards.
+// Shared by the runtime, the game layers above it and every Canvas backend.
+#pragma once
+
+namespace rt {
+
+// The stage's logical size; front ends scale it to the window with letterboxing.
+inline constexpr double kStageWidth = 1320;
+inline constexpr double kStageHeight = 720;
+
+struct Point {
+    double x = 0;
+    double y = 0;
+    friend constexpr bool operator==(Point, Point) = default;
+};
+
+constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+
+// Axis-aligned rectangle, x0 <= x1 and y0 <= y1. An empty rectangle (x0 == x1) hits nothing.
+struct Rect {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    constexpr bool empty() const { return x1 <= x0 || y1 <= y0; }
+    constexpr double width() const { return x1 - x0; }
+    constexpr double height() const { return y1 - y0; }
+    constexpr Point centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+    // Closed on every side: a pointer on the edge of a button is on the button.
+    constexpr bool contains(Point p) const { return !empty() && p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+    constexpr Rect offset(Point by) const { return {x0 + by.x, y0 + by.y, x1 + by.x, y1 + by.y}; }
+    friend constexpr bool operator==(Rect, Rect) = default;
+};
+
+constexpr Rect centredRect(double width, double height) { return {-width / 2, -height / 2, width / 2, height / 2}; }
+
+constexpr bool onStage(Point p) { return p.x >= 0 && p.x < kStageWidth && p.y >= 0 && p.y < kStageHeight; }
+
+// Straight (not premultiplied) RGBA, each channel 0..1.
+struct Color {
+    float r = 0, g = 0, b = 0, a = 1;
+    friend constexpr bool operator==(Color, Color) = default;
+};
+
+constexpr Color rgb(unsigned hex, float alpha = 1) {
+    const auto channel = [hex](int shift) { return static_cast<float>((hex >> shift) & 0xffu) / 255.0f; };
+    return {channel(16), channel(8), channel(0), alpha};
+}
+
+}  // namespace rt

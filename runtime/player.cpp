@@ -1,0 +1,402 @@
+#include "runtime/player.h"
+
+#include <cassert>
+#include <stdexcept>
+
+namespace rt {
+
+const char* eventName(Event e) {
+    switch (e) {
+        case Event::Click: return "click";
+        case Event::Press: return "press";
+        case Event::Release: return "release";
+        case Event::KeyDown: return "keydown";
+        case Event::Deactivate: return "deactivate";
+    }
+    return "?";
+}
+
+namespace {
+
+// Compressed lists: for each frame f, the ids in items[index[f] .. index[f + 1]).
+void buildFrameIndex(const std::vector<Placement>& ps, int frameCount, bool byFirst, std::vector<std::uint32_t>& index,
+                     std::vector<std::uint32_t>& items) {
+    index.assign(static_cast<std::size_t>(frameCount) + 2, 0);
+    for (const Placement& p : ps) ++index[static_cast<std::size_t>(byFirst ? p.first : p.last) + 1];
+    for (std::size_t f = 1; f < index.size(); ++f) index[f] += index[f - 1];
+    items.resize(ps.size());
+    std::vector<std::uint32_t> fill(index.begin(), index.end() - 1);
+    for (std::uint32_t i = 0; i < ps.size(); ++i) items[fill[static_cast<std::size_t>(byFirst ? ps[i].first : ps[i].last)]++] = i;
+}
+
+}  // namespace
+
+Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timeline)) {
+    const int frames = timeline_.frameCount;
+    if (frames < 1) throw std::invalid_argument("timeline has no frames");
+    timeline_.labels.resize(static_cast<std::size_t>(frames), kNoAtom);
+    scripts_.assign(static_cast<std::size_t>(frames), FrameScript{});
+
+    const std::size_t atoms = timeline_.names.size();
+    labelFrames_.assign(atoms, 0);
+    for (int f = 1; f <= frames; ++f) {
+        const Atom label = timeline_.labels[static_cast<std::size_t>(f - 1)];
+        if (label == kNoAtom) continue;
+        if (labelFrames_[label] != 0)
+            throw std::invalid_argument("label on two frames: " + std::string(timeline_.names.text(label)));
+        labelFrames_[label] = f;
+    }
+
+    const auto& ps = timeline_.placements;
+    byName_.assign(atoms, kNoInstance);
+    instances_.resize(ps.size() + kMaxChildren);
+    for (InstanceId id = 0; id < ps.size(); ++id) {
+        const Placement& p = ps[id];
+        if (p.first < 1 || p.last > frames || p.first > p.last)
+            throw std::invalid_argument("placement outside the timeline: " + std::string(timeline_.names.text(p.name)));
+        if (p.name != kNoAtom) {
+            if (byName_[p.name] != kNoInstance)
+                throw std::invalid_argument("instance name placed twice: " + std::string(timeline_.names.text(p.name)));
+            byName_[p.name] = id;
+        }
+        const SymbolInfo si = info ? info(p.symbol) : SymbolInfo{};
+        instances_[id].hit = p.kind == InstanceKind::Art ? Rect{} : si.hit;
+        instances_[id].animated = si.animated;
+    }
+    buildFrameIndex(ps, frames, true, beginsIndex_, begins_);
+    buildFrameIndex(ps, frames, false, endsIndex_, ends_);
+
+    childSymbols_.resize(kMaxChildren);
+    childNames_.resize(kMaxChildren, kNoAtom);
+    childKinds_.resize(kMaxChildren, InstanceKind::Art);
+    liveOrder_.reserve(ps.size());
+    children_.reserve(kMaxChildren);
+    info_ = info;
+}
+
+void Player::installScripts(std::vector<FrameScript> table) {
+    if (table.size() != scripts_.size()) throw std::invalid_argument("frame-script table does not match the timeline");
+    scripts_ = std::move(table);
+}
+
+void Player::start() {
+    playing_ = true;
+    enter(1, false);
+    settle();
+}
+
+// ---- the playhead ----------------------------------------------------------------------------
+
+void Player::gotoAndPlay(Atom label) {
+    const int target = frameOf(label);
+    assert(target != 0 && "jump to a label that no frame carries");
+    if (target != 0) pendingJump_ = target;  // the later of two requests wins
+}
+
+void Player::hold() { playing_ = false; }
+
+void Player::tick() {
+    if (exited_ || !playing_ || frame_ == 0) return;
+    const bool wraps = frame_ == timeline_.frameCount;
+    enter(wraps ? 1 : frame_ + 1, !wraps);
+    settle();
+}
+
+void Player::settle() {
+    // A script may request a jump; the frame it lands on may request another.
+    while (pendingJump_ != 0) {
+        const int target = pendingJump_;
+        pendingJump_ = 0;
+        playing_ = true;
+        enter(target, false);
+    }
+}
+
+void Player::enter(int frame, bool advance) {
+    const int from = frame_;
+    bool changed = false;
+    if (advance) {
+        // Stepping from one frame to the next: only the spans that end here or begin there change.
+        for (std::uint32_t k = endsIndex_[static_cast<std::size_t>(from)]; k < endsIndex_[static_cast<std::size_t>(from) + 1]; ++k) {
+            remove(ends_[k]);
+            changed = true;
+        }
+        for (std::uint32_t k = beginsIndex_[static_cast<std::size_t>(frame)]; k < beginsIndex_[static_cast<std::size_t>(frame) + 1];
+             ++k) {
+            create(begins_[k]);
+            changed = true;
+        }
+    } else {
+        const auto& ps = timeline_.placements;
+        for (InstanceId id = 0; id < ps.size(); ++id) {
+            const bool inNew = ps[id].spans(frame);
+            const bool inOld = from != 0 && ps[id].spans(from);
+            if (inOld && !inNew) {
+                remove(id);
+                changed = true;
+            } else if (inNew && !inOld) {
+                create(id);
+                changed = true;
+            }
+        }
+    }
+    frame_ = frame;
+    if (changed) {
+        rebuildLiveOrder();
+        ++revision_;
+    } else {
+        for (InstanceId id : liveOrder_) {
+            if (instances_[id].animated) {
+                ++revision_;
+                break;
+            }
+        }
+    }
+    const FrameScript script = scripts_[static_cast<std::size_t>(frame - 1)];
+    if (script.shape != ScriptShape::None && host_) {
+        const bool nested = inHandler_;
+        inHandler_ = true;
+        host_->runFrameScript(frame, script);
+        inHandler_ = nested;
+    }
+}
+
+void Player::create(InstanceId id) {
+    Instance& in = instances_[id];
+    if (drag_ == id) drag_ = kNoInstance;
+    in.position = timeline_.placements[id].home;
+    in.live = true;
+    in.handCursor = false;
+    in.handlerCount = 0;
+    ++in.generation;
+}
+
+void Player::remove(InstanceId id) {
+    Instance& in = instances_[id];
+    in.live = false;
+    in.handlerCount = 0;
+    ++in.generation;
+    if (drag_ == id) drag_ = kNoInstance;
+    if (pressed_ == id) pressed_ = kNoInstance;
+}
+
+void Player::rebuildLiveOrder() {
+    liveOrder_.clear();
+    for (InstanceId id = 0; id < timeline_.placements.size(); ++id)
+        if (instances_[id].live) liveOrder_.push_back(id);
+}
+
+Atom Player::labelAt(int frame) const {
+    if (frame < 1 || frame > timeline_.frameCount) return kNoAtom;
+    return timeline_.labels[static_cast<std::size_t>(frame - 1)];
+}
+
+int Player::frameOf(Atom label) const { return label < labelFrames_.size() ? labelFrames_[label] : 0; }
+
+// ---- instances -----------------------------------------------------------------------------
+
+InstanceId Player::find(Atom name) const {
+    if (name != kNoAtom && name < byName_.size() && byName_[name] != kNoInstance) return byName_[name];
+    for (InstanceId id : children_)
+        if (childNames_[id - timeline_.placements.size()] == name) return id;
+    return kNoInstance;
+}
+
+bool Player::live(InstanceId id) const { return id < instances_.size() && instances_[id].live; }
+
+Point Player::position(InstanceId id) const { return live(id) ? instances_[id].position : Point{}; }
+
+void Player::setPosition(InstanceId id, Point p) {
+    if (!live(id)) return;
+    if (instances_[id].position == p) return;
+    instances_[id].position = p;
+    ++revision_;
+}
+
+void Player::setHandCursor(InstanceId id, bool on) {
+    if (live(id)) instances_[id].handCursor = on;
+}
+
+bool Player::handCursor(InstanceId id) const { return live(id) && instances_[id].handCursor; }
+
+void Player::addHandler(InstanceId id, Event event, Atom handler) {
+    if (!live(id)) return;
+    Instance& in = instances_[id];
+    for (std::size_t k = 0; k < in.handlerCount; ++k)
+        if (in.handlers[k].event == event && in.handlers[k].handler == handler) return;
+    if (in.handlerCount == kMaxHandlers) throw std::length_error("too many handlers on one instance");
+    in.handlers[in.handlerCount++] = {event, handler};
+}
+
+std::span<const Registration> Player::handlers(InstanceId id) const {
+    if (!live(id)) return {};
+    return {instances_[id].handlers.data(), instances_[id].handlerCount};
+}
+
+void Player::addAppHandler(Event event, Atom handler) {
+    for (std::size_t k = 0; k < appHandlerCount_; ++k)
+        if (appHandlers_[k].event == event && appHandlers_[k].handler == handler) return;
+    if (appHandlerCount_ == appHandlers_.size()) throw std::length_error("too many application handlers");
+    appHandlers_[appHandlerCount_++] = {event, handler};
+}
+
+InstanceKind Player::kind(InstanceId id) const {
+    if (isChild(id)) return childKinds_[id - timeline_.placements.size()];
+    return timeline_.placements[id].kind;
+}
+
+Atom Player::name(InstanceId id) const {
+    if (isChild(id)) return childNames_[id - timeline_.placements.size()];
+    return timeline_.placements[id].name;
+}
+
+Rect Player::hitArea(InstanceId id) const {
+    if (!live(id)) return {};
+    return instances_[id].hit.offset(instances_[id].position);
+}
+
+// ---- drag ------------------------------------------------------------------------------------
+
+void Player::startDrag(InstanceId id) {
+    if (!live(id)) return;
+    drag_ = id;
+    grab_ = instances_[id].position - pointer_;
+}
+
+void Player::stopDrag() { drag_ = kNoInstance; }
+
+// ---- children ----------------------------------------------------------------------------------
+
+InstanceId Player::addChild(Atom name, InstanceKind kind, SymbolRef symbol, Point at) {
+    const std::size_t base = timeline_.placements.size();
+    for (std::size_t slot = 0; slot < kMaxChildren; ++slot) {
+        const auto id = static_cast<InstanceId>(base + slot);
+        Instance& in = instances_[id];
+        if (in.live) continue;
+        childSymbols_[slot] = symbol;
+        childNames_[slot] = name;
+        childKinds_[slot] = kind;
+        const SymbolInfo si = info_ ? info_(symbol) : SymbolInfo{};
+        in.hit = kind == InstanceKind::Art ? Rect{} : si.hit;
+        in.animated = false;
+        in.position = at;
+        in.live = true;
+        in.handCursor = kind == InstanceKind::Button;
+        in.handlerCount = 0;
+        ++in.generation;
+        children_.push_back(id);
+        ++revision_;
+        return id;
+    }
+    throw std::length_error("too many children");
+}
+
+void Player::removeChild(InstanceId id) {
+    if (!isChild(id) || !live(id)) return;
+    remove(id);
+    for (std::size_t k = 0; k < children_.size(); ++k) {
+        if (children_[k] == id) {
+            children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(k));
+            break;
+        }
+    }
+    ++revision_;
+}
+
+// ---- input -----------------------------------------------------------------------------------
+
+InstanceId Player::hitTest(Point p) const {
+    if (!onStage(p)) return kNoInstance;
+    for (std::size_t k = children_.size(); k-- > 0;)
+        if (instances_[children_[k]].hit.offset(instances_[children_[k]].position).contains(p)) return children_[k];
+    for (std::size_t k = liveOrder_.size(); k-- > 0;) {
+        const Instance& in = instances_[liveOrder_[k]];
+        if (in.hit.offset(in.position).contains(p)) return liveOrder_[k];
+    }
+    return kNoInstance;
+}
+
+bool Player::cursorIsHand() const {
+    const InstanceId id = hitTest(pointer_);
+    if (id == kNoInstance) return false;
+    return kind(id) == InstanceKind::Button || instances_[id].handCursor;
+}
+
+void Player::dispatch(InstanceId target, Event event) {
+    if (!live(target) || !host_) return;
+    // A handler may register further handlers; run those that were registered when the event came.
+    const Instance& in = instances_[target];
+    const auto registered = in.handlers;
+    const std::size_t count = in.handlerCount;
+    const std::uint32_t generation = in.generation;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (registered[k].event != event) continue;
+        if (instances_[target].generation != generation) break;
+        inHandler_ = true;
+        host_->handleEvent(registered[k].handler, event, target);
+        inHandler_ = false;
+    }
+    settle();
+}
+
+void Player::dispatchApp(Event event) {
+    if (!host_) return;
+    const auto registered = appHandlers_;
+    const std::size_t count = appHandlerCount_;
+    for (std::size_t k = 0; k < count && !exited_; ++k) {
+        if (registered[k].event != event) continue;
+        inHandler_ = true;
+        host_->handleEvent(registered[k].handler, event, kNoInstance);
+        inHandler_ = false;
+    }
+    settle();
+}
+
+void Player::pointerDown(Point p) {
+    if (exited_) return;
+    pointerMove(p);
+    pressed_ = hitTest(p);
+    if (pressed_ == kNoInstance) return;
+    pressedGeneration_ = instances_[pressed_].generation;
+    dispatch(pressed_, Event::Press);
+}
+
+void Player::pointerMove(Point p) {
+    if (exited_) return;
+    pointer_ = p;
+    if (drag_ != kNoInstance) setPosition(drag_, p + grab_);
+}
+
+void Player::pointerUp(Point p) {
+    if (exited_) return;
+    pointerMove(p);
+    const InstanceId pressed = pressed_;
+    const std::uint32_t pressedGeneration = pressedGeneration_;
+    pressed_ = kNoInstance;
+    const InstanceId target = hitTest(p);
+    if (target == kNoInstance) return;  // a release that nothing receives ends nothing
+    const std::uint32_t generation = instances_[target].generation;
+    dispatch(target, Event::Release);
+    if (target == pressed && pressedGeneration == generation && live(target) && instances_[target].generation == generation)
+        dispatch(target, Event::Click);
+}
+
+void Player::keyDown(int code) {
+    if (exited_) return;
+    keyCode_ = code;
+    keyCancelled_ = false;
+    dispatchApp(Event::KeyDown);
+}
+
+void Player::deactivate() {
+    if (exited_) return;
+    dispatchApp(Event::Deactivate);
+}
+
+Shown Player::shown(InstanceId id) const {
+    if (isChild(id)) return {id, childSymbols_[id - timeline_.placements.size()], instances_[id].position, 0};
+    const Placement& p = timeline_.placements[id];
+    return {id, p.symbol, instances_[id].position, frame_ - p.first};
+}
+
+}  // namespace rt

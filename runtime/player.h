@@ -1,0 +1,223 @@
+// The display runtime: plays a Timeline. It owns the playhead (frame, playing or held), the live
+// instances with their positions, handlers and hand-cursor flags, the drag in progress, the
+// children that code adds, and the application-level notifications (keys, deactivate, exit).
+// It knows nothing of matches or levels: the root object (shell/) reaches it through the calls
+// below and is called back through Host.
+//
+// Everything runs on one thread, one event at a time. A jump requested by a frame script or a
+// handler is entered when that script or handler has returned, before the call into the player
+// (tick, pointer, key) returns; so between calls the player always stands between frames.
+// Nothing here allocates after construction.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "runtime/geometry.h"
+#include "runtime/timeline.h"
+
+namespace rt {
+
+class AdService;
+
+using InstanceId = std::uint32_t;
+inline constexpr InstanceId kNoInstance = 0xffffffffu;
+
+enum class Event : std::uint8_t { Click, Press, Release, KeyDown, Deactivate };
+const char* eventName(Event e);
+
+struct Registration {
+    Event event;
+    Atom handler;
+};
+
+// Key codes of the three hardware keys; every other key arrives with its own positive code.
+namespace keys {
+inline constexpr int kBack = -1;
+inline constexpr int kMenu = -2;
+inline constexpr int kSearch = -3;
+}  // namespace keys
+
+// What the art layer tells the runtime about a symbol: where it can be hit, relative to the
+// instance's position (empty: it receives no pointer events), and whether its drawing changes
+// from frame to frame.
+struct SymbolInfo {
+    Rect hit;
+    bool animated = false;
+};
+using SymbolInfoFn = SymbolInfo (*)(SymbolRef);
+
+// The root object, as the runtime sees it.
+class Host {
+public:
+    virtual void runFrameScript(int frame, FrameScript script) = 0;
+    virtual void handleEvent(Atom handler, Event event, InstanceId target) = 0;
+
+protected:
+    ~Host() = default;
+};
+
+// One instance as the renderer walks it.
+struct Shown {
+    InstanceId id;
+    SymbolRef symbol;
+    Point position;
+    int localFrame;  // frames since its span began (children: 0)
+};
+
+class Player {
+public:
+    static constexpr std::size_t kMaxHandlers = 6;  // per instance; the game needs at most 3
+    static constexpr std::size_t kMaxChildren = 8;
+
+    Player(Timeline timeline, SymbolInfoFn info);
+
+    // ---- set-up, by the root object -----------------------------------------------------------
+    void setHost(Host* host) { host_ = host; }
+    // One entry per frame, frames 1..frameCount at index 0..frameCount-1.
+    void installScripts(std::vector<FrameScript> table);
+    // Interns a name that the timeline does not carry (handler names), while the game is built.
+    Atom intern(std::string_view text) { return timeline_.names.intern(text); }
+    // Enters frame 1, playing, and runs its script.
+    void start();
+
+    // ---- the playhead, for scripts and handlers ----------------------------------------------
+    void gotoAndPlay(Atom label);  // entered once the running script or handler returns
+    void hold();
+
+    // ---- instances -----------------------------------------------------------------------------
+    // The instance that carries `name` (live or not), or kNoInstance.
+    InstanceId find(Atom name) const;
+    bool live(InstanceId id) const;
+    Point position(InstanceId id) const;
+    void setPosition(InstanceId id, Point p);
+    void setHandCursor(InstanceId id, bool on);
+    bool handCursor(InstanceId id) const;
+    // Registering a handler that is already registered for the event has no effect.
+    void addHandler(InstanceId id, Event event, Atom handler);
+    std::span<const Registration> handlers(InstanceId id) const;
+    void addAppHandler(Event event, Atom handler);  // KeyDown and Deactivate
+    InstanceKind kind(InstanceId id) const;
+    Atom name(InstanceId id) const;
+    Rect hitArea(InstanceId id) const;  // on the stage, at the instance's position
+
+    // ---- drag-follow ---------------------------------------------------------------------------
+    // Starts following the pointer, keeping the offset between the pointer and the instance.
+    // A drag in progress ends first, leaving its instance where it is.
+    void startDrag(InstanceId id);
+    void stopDrag();
+    InstanceId dragged() const { return drag_; }
+
+    // ---- children added by code: above the timeline, untouched by frame changes ---------------
+    InstanceId addChild(Atom name, InstanceKind kind, SymbolRef symbol, Point at);
+    void removeChild(InstanceId id);
+
+    // ---- input from the front end ------------------------------------------------------------
+    void tick();
+    void pointerDown(Point p);
+    void pointerMove(Point p);
+    void pointerUp(Point p);
+    void keyDown(int code);
+    void deactivate();
+
+    // For the key handler: the key being handled, and cancelling its default action.
+    int keyCode() const { return keyCode_; }
+    void cancelKeyDefault() { keyCancelled_ = true; }
+    bool keyDefaultCancelled() const { return keyCancelled_; }
+
+    // ---- application and device --------------------------------------------------------------
+    void exitApplication() { exited_ = true; }
+    bool exited() const { return exited_; }
+    void setArchitecture(std::string arch) { arch_ = std::move(arch); }
+    const std::string& architecture() const { return arch_; }
+    void setAdService(AdService* ads) { ads_ = ads; }
+    AdService* adService() const { return ads_; }
+
+    // ---- queries -------------------------------------------------------------------------------
+    int frame() const { return frame_; }
+    bool playing() const { return playing_; }
+    Atom label() const { return labelAt(frame_); }
+    Atom labelAt(int frame) const;
+    int frameOf(Atom label) const;  // 0 when no frame carries it
+    const Timeline& timeline() const { return timeline_; }
+    const Names& names() const { return timeline_.names; }
+    Point pointer() const { return pointer_; }
+    // Whether the pointer stands over something that shows the hand cursor.
+    bool cursorIsHand() const;
+    // The topmost instance that receives pointer events at p, or kNoInstance.
+    InstanceId hitTest(Point p) const;
+    // Changes whenever something shown changes: an instance appears, goes or moves, or an
+    // animated one steps a frame.
+    std::uint64_t revision() const { return revision_; }
+
+    // Calls f(const Shown&) for every shown instance, bottom first.
+    template <class F>
+    void forEachShown(F&& f) const {
+        for (InstanceId id : liveOrder_) f(shown(id));
+        for (InstanceId id : children_) f(shown(id));
+    }
+
+private:
+    struct Instance {
+        Point position;
+        Rect hit;
+        bool live = false;
+        bool animated = false;
+        bool handCursor = false;
+        std::uint8_t handlerCount = 0;
+        std::uint32_t generation = 0;
+        std::array<Registration, kMaxHandlers> handlers{};
+    };
+
+    void enter(int frame, bool advance);
+    void create(InstanceId id);
+    void remove(InstanceId id);
+    void rebuildLiveOrder();
+    void settle();
+    void dispatch(InstanceId target, Event event);
+    void dispatchApp(Event event);
+    Shown shown(InstanceId id) const;
+    bool isChild(InstanceId id) const { return id >= timeline_.placements.size(); }
+
+    Timeline timeline_;
+    SymbolInfoFn info_ = nullptr;
+    Host* host_ = nullptr;
+    std::vector<FrameScript> scripts_;
+    std::vector<int> labelFrames_;    // by atom
+    std::vector<InstanceId> byName_;  // by atom
+    // Placements that begin or end on each frame, for the step of play from one frame to the next.
+    std::vector<std::uint32_t> beginsIndex_, begins_, endsIndex_, ends_;
+
+    std::vector<Instance> instances_;  // placements, then kMaxChildren child slots
+    std::vector<SymbolRef> childSymbols_;
+    std::vector<Atom> childNames_;
+    std::vector<InstanceKind> childKinds_;
+    std::vector<InstanceId> liveOrder_;  // live placements, bottom first
+    std::vector<InstanceId> children_;   // live children, bottom first
+
+    int frame_ = 0;
+    bool playing_ = false;
+    int pendingJump_ = 0;
+    bool inHandler_ = false;
+
+    Point pointer_{-1, -1};
+    InstanceId pressed_ = kNoInstance;
+    std::uint32_t pressedGeneration_ = 0;
+    InstanceId drag_ = kNoInstance;
+    Point grab_;
+
+    std::array<Registration, 4> appHandlers_{};
+    std::uint8_t appHandlerCount_ = 0;
+    int keyCode_ = 0;
+    bool keyCancelled_ = false;
+
+    bool exited_ = false;
+    std::string arch_;
+    AdService* ads_ = nullptr;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,15 @@
+#include "runtime/timeline.h"
+
+namespace rt {
+
+void Timeline::setLabel(int frame, std::string_view label) {
+    if (static_cast<int>(labels.size()) < frame) labels.resize(static_cast<std::size_t>(frame), kNoAtom);
+    labels[static_cast<std::size_t>(frame - 1)] = names.intern(label);
+}
+
+Placement& Timeline::place(std::string_view name, InstanceKind kind, SymbolRef symbol, Point home, int first, int last) {
+    placements.push_back({names.intern(name), kind, symbol, home, first, last});
+    return placements.back();
+}
+
+}  // namespace rt

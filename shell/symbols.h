@@ -1,0 +1,67 @@
+// The library of symbols that the root timeline places. Each placed instance shows one symbol
+// with one integer parameter; assets/ draws every symbol and tells its hit bounds. Positions are
+// the placement's: a symbol is drawn around its instance's position (matches and buttons centred
+// on it, backdrops and full-screen art from the stage origin).
+#pragma once
+
+#include <cstdint>
+
+#include "board/records.h"
+#include "runtime/timeline.h"
+
+namespace shell {
+
+enum class Symbol : std::uint16_t {
+    None = 0,
+    Backdrop,         // full stage; param: Backdrop
+    MenuTitle,        // the game's name on the main menu
+    MenuButton,       // param: MenuChoice
+    HowToPlay,        // the rules in a few sentences, with a small drawing of a move
+    BackButton,       // how-to-play's way back to the main menu
+    LevelTitle,       // param: catalogue index 0..59 (tier and number)
+    GridGuides,       // faint empty slots of a level's digit places; param: GridId
+    Operator,         // param: '+' or '-' | (GridId << 8); centred in its gap
+    Equals,           // param: GridId; centred in its gap
+    MatchH,           // a horizontal match; param: GridId (its length follows the grid's spans)
+    MatchV,           // a vertical match; param: GridId
+    NextButton,       // level buttons
+    PrevButton,
+    LevelMenuButton,
+    Success,          // a success sequence, over its frames; param: success index (catalogue order)
+    EndScreen,        // param: Tier (the hard one is a short celebration)
+    EndButton,        // param: EndChoice
+    PhoneMenu,        // the overlay that the menu key shows
+    PhoneMenuExit,    // its exit button
+    Count
+};
+
+enum class Backdrop : std::int32_t { Menu, HowToPlay, Easy, Medium, Hard, EasyEnd, MediumEnd, HardEnd };
+enum class MenuChoice : std::int32_t { Easy, Medium, Hard, HowToPlay };
+enum class EndChoice : std::int32_t { ToMedium, ToHard, ToMenu };
+using board::GridId;
+
+constexpr rt::SymbolRef symbol(Symbol s, std::int32_t param = 0) { return {static_cast<std::uint16_t>(s), param}; }
+template <class E>
+constexpr rt::SymbolRef symbol(Symbol s, E param) {
+    return symbol(s, static_cast<std::int32_t>(param));
+}
+constexpr Symbol symbolOf(rt::SymbolRef r) { return static_cast<Symbol>(r.symbol); }
+
+// Where fixed things stand on the stage (1320 x 720). Pieces lie within x 40..1275, y 140..490.
+namespace layout {
+inline constexpr rt::Point kMenuTitle{660, 150};
+inline constexpr rt::Point kMenuButtons[4] = {{660, 300}, {660, 390}, {660, 480}, {660, 570}};  // MenuChoice order
+inline constexpr rt::Point kBack{660, 600};
+inline constexpr rt::Point kLevelTitle{660, 48};
+inline constexpr rt::Point kPrev{150, 600};
+inline constexpr rt::Point kNext{1170, 600};
+inline constexpr rt::Point kLevelMenu{1170, 48};
+inline constexpr rt::Point kEndButtons[2] = {{460, 560}, {860, 560}};
+inline constexpr rt::Point kEndButtonSingle{660, 560};
+inline constexpr rt::Point kPhoneMenu{660, 330};
+inline constexpr rt::Point kPhoneMenuExit{660, 380};
+// The ad network's standard banner, bottom centre; no button ever overlaps it.
+inline constexpr rt::Rect kBannerSlot{500, 670, 820, 720};
+}  // namespace layout
+
+}  // namespace shell

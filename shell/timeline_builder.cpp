@@ -1,0 +1,107 @@
+// Authors the root timeline: the screens, the 60 level blocks with their pieces and buttons, and
+// the art placed over them. Stacking order, bottom first: backdrop, titles and signs, pieces in
+// piece order, success art, buttons.
+#include <string>
+
+#include "levels/catalogue.h"
+#include "shell/root.h"
+#include "shell/screens.h"
+
+namespace shell {
+
+namespace {
+
+using rt::InstanceKind;
+
+struct Gaps {
+    double op, equals, y;  // centres of the operator and equals gaps, on the middle row
+};
+
+Gaps gapsOf(GridId grid) {
+    switch (grid) {
+        case GridId::Easy: return {(335 + 570) / 2.0, (740 + 1005) / 2.0, 310};
+        case GridId::MediumOneDigit: return {(285 + 520) / 2.0, (690 + 975) / 2.0, 325};
+        case GridId::Medium: return {(265 + 475) / 2.0, (685 + 875) / 2.0, 325};
+        case GridId::Hard: return {(345 + 500) / 2.0, (805 + 970) / 2.0, 305};
+    }
+    return {};
+}
+
+Backdrop backdropOf(board::Tier tier) {
+    switch (tier) {
+        case board::Tier::Easy: return Backdrop::Easy;
+        case board::Tier::Medium: return Backdrop::Medium;
+        case board::Tier::Hard: break;
+    }
+    return Backdrop::Hard;
+}
+
+rt::Point at(board::Position p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+
+rt::Point levelButtonPosition(const std::string& name) {
+    if (name.rfind("next_", 0) == 0) return layout::kNext;
+    if (name.rfind("prev_", 0) == 0) return layout::kPrev;
+    return layout::kLevelMenu;
+}
+
+rt::SymbolRef levelButtonSymbol(const std::string& name) {
+    if (name.rfind("next_", 0) == 0) return symbol(Symbol::NextButton);
+    if (name.rfind("prev_", 0) == 0) return symbol(Symbol::PrevButton);
+    return symbol(Symbol::LevelMenuButton);
+}
+
+void placeScreen(rt::Timeline& t, const ScreenDef& s) {
+    t.setLabel(s.first, s.label);
+    t.place("", InstanceKind::Art, symbol(Symbol::Backdrop, s.backdrop), {}, s.first, s.last);
+    switch (s.backdrop) {
+        case Backdrop::Menu: t.place("", InstanceKind::Art, symbol(Symbol::MenuTitle), layout::kMenuTitle, s.first, s.last); break;
+        case Backdrop::HowToPlay: t.place("", InstanceKind::Art, symbol(Symbol::HowToPlay), {}, s.first, s.last); break;
+        case Backdrop::EasyEnd: t.place("", InstanceKind::Art, symbol(Symbol::EndScreen, board::Tier::Easy), {}, s.first, s.last); break;
+        case Backdrop::MediumEnd:
+            t.place("", InstanceKind::Art, symbol(Symbol::EndScreen, board::Tier::Medium), {}, s.first, s.last);
+            break;
+        case Backdrop::HardEnd: t.place("", InstanceKind::Art, symbol(Symbol::EndScreen, board::Tier::Hard), {}, s.first, s.last); break;
+        default: break;
+    }
+    for (const ScreenButton& b : s.buttons) t.place(b.instance, InstanceKind::Button, b.symbol, b.at, s.first, s.last);
+}
+
+void placeLevel(rt::Timeline& t, const board::LevelRecord& level, int index, int& successIndex) {
+    const int first = level.setupFrame;
+    const int last = level.lastFrame();
+    const auto grid = static_cast<std::int32_t>(level.grid);
+    const Gaps gaps = gapsOf(level.grid);
+    t.setLabel(first, level.label);
+    t.place("", InstanceKind::Art, symbol(Symbol::Backdrop, backdropOf(level.tier)), {}, first, last);
+    t.place("", InstanceKind::Art, symbol(Symbol::LevelTitle, index), layout::kLevelTitle, first, last);
+    t.place("", InstanceKind::Art, symbol(Symbol::GridGuides, grid), {}, first, last);
+    t.place("", InstanceKind::Art, symbol(Symbol::Operator, level.op | (grid << 8)), {gaps.op, gaps.y}, first, last);
+    t.place("", InstanceKind::Art, symbol(Symbol::Equals, grid), {gaps.equals, gaps.y}, first, last);
+    for (const board::PieceRecord& p : level.pieces) {
+        const Symbol s = p.orientation == board::Orientation::Horizontal ? Symbol::MatchH : Symbol::MatchV;
+        t.place(p.instanceName, InstanceKind::Piece, symbol(s, grid), at(p.home), first, last);
+    }
+    int begin = level.loopBackFrame + 1;
+    for (const board::SuccessSequence& seq : level.successSequences) {
+        if (!seq.label.empty()) t.setLabel(begin, seq.label);
+        t.place("", InstanceKind::Art, symbol(Symbol::Success, successIndex++), {}, begin, seq.stopFrame);
+        begin = seq.stopFrame + 1;
+    }
+    for (const board::LevelButton& b : level.buttons)
+        t.place(b.instanceName, InstanceKind::Button, levelButtonSymbol(b.instanceName), levelButtonPosition(b.instanceName), first, last);
+}
+
+}  // namespace
+
+rt::Timeline buildTimeline() {
+    rt::Timeline t;
+    t.frameCount = levels::kLastFrame;
+    t.labels.assign(static_cast<std::size_t>(t.frameCount), rt::kNoAtom);
+    const auto& all = levels::catalogue();
+    int successIndex = 0;
+    for (const ScreenDef& s : screens::kAll) placeScreen(t, s);
+    for (int i = 0; i < levels::kLevelCount; ++i) placeLevel(t, all[static_cast<std::size_t>(i)], i, successIndex);
+    return t;
+}
+
+}  // namespace shell

@@ -1,0 +1,330 @@
+#include "tools/matchsim/scenario.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/symbols.h"
+#include "runtime/ads.h"
+#include "shell/game.h"
+#include "shell/symbols.h"
+
+namespace matchsim {
+
+namespace {
+
+// A line that cannot run: reported as "line N: what", exit 2.
+struct ScriptError {
+    std::string what;
+};
+
+std::string formatNumber(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    std::ostringstream s;
+    s.setf(std::ios::fixed);
+    s.precision(3);
+    s << v;
+    std::string text = s.str();
+    while (text.back() == '0') text.pop_back();
+    return text;
+}
+
+double parseNumber(const std::string& word) {
+    char* end = nullptr;
+    const double v = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0' || !std::isfinite(v)) throw ScriptError{"malformed number \"" + word + "\""};
+    return v;
+}
+
+long parseCount(const std::string& word) {
+    char* end = nullptr;
+    const long v = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0' || v < 0) throw ScriptError{"malformed number \"" + word + "\""};
+    return v;
+}
+
+bool parseYesNo(const std::string& word, const char* yes, const char* no) {
+    if (word == yes) return true;
+    if (word == no) return false;
+    throw ScriptError{std::string("expected ") + yes + " or " + no + ", got \"" + word + "\""};
+}
+
+struct Command {
+    int line = 0;
+    std::vector<std::string> words;
+};
+
+void requireWords(const Command& c, std::size_t least, std::size_t most) {
+    const std::size_t n = c.words.size() - 1;
+    if (n < least || n > most) throw ScriptError{c.words[0] + ": wrong number of arguments"};
+}
+
+// Checks a line's form (command, argument count, numbers) before anything runs.
+void checkForm(const Command& c) {
+    const std::string& cmd = c.words[0];
+    const auto& w = c.words;
+    if (cmd == "arch") {
+        if (w.size() < 2) throw ScriptError{"arch: wrong number of arguments"};
+    } else if (cmd == "tick") {
+        requireWords(c, 0, 1);
+        if (w.size() == 2) parseCount(w[1]);
+    } else if (cmd == "click" || cmd == "pos" || cmd == "handlers") {
+        requireWords(c, 1, 1);
+    } else if (cmd == "down" || cmd == "move" || cmd == "up") {
+        requireWords(c, 2, 2);
+        parseNumber(w[1]);
+        parseNumber(w[2]);
+    } else if (cmd == "drag") {
+        requireWords(c, 3, 3);
+        parseNumber(w[2]);
+        parseNumber(w[3]);
+    } else if (cmd == "key") {
+        requireWords(c, 1, 1);
+        if (w[1] != "back" && w[1] != "menu" && w[1] != "search") {
+            char* end = nullptr;
+            std::strtol(w[1].c_str(), &end, 10);
+            if (*end != '\0') throw ScriptError{"unknown key \"" + w[1] + "\""};
+        }
+    } else if (cmd == "deactivate" || cmd == "state") {
+        requireWords(c, 0, 0);
+    } else if (cmd == "snapshot") {
+        requireWords(c, 1, 1);
+    } else if (cmd == "expect") {
+        if (w.size() < 2) throw ScriptError{"expect: what?"};
+        const std::string& what = w[1];
+        if (what == "playing" || what == "held") {
+            if (w.size() != 2) throw ScriptError{"expect " + what + ": wrong number of arguments"};
+        } else if (what == "frame" || what == "banners") {
+            if (w.size() != 3) throw ScriptError{"expect " + what + ": wrong number of arguments"};
+            parseCount(w[2]);
+        } else if (what == "label" || what == "screen") {
+            if (w.size() != 3) throw ScriptError{"expect " + what + ": wrong number of arguments"};
+        } else if (what == "pos") {
+            if (w.size() != 5) throw ScriptError{"expect pos: wrong number of arguments"};
+            parseNumber(w[3]);
+            parseNumber(w[4]);
+        } else if (what == "overlay" || what == "exited" || what == "cancelled" || what == "live") {
+            const std::size_t want = what == "live" ? 4 : 3;
+            if (w.size() != want) throw ScriptError{"expect " + what + ": wrong number of arguments"};
+            if (what == "overlay") parseYesNo(w[2], "shown", "hidden");
+            else parseYesNo(w.back(), "yes", "no");
+        } else {
+            throw ScriptError{"unknown expectation \"" + what + "\""};
+        }
+    } else {
+        throw ScriptError{"unknown command \"" + cmd + "\""};
+    }
+}
+
+// Counts banner requests; the game's ad calls land here.
+class CountingAds final : public rt::AdService {
+public:
+    void setAdUnitIds(std::string_view, std::string_view) override {}
+    void showBanner() override { ++shown; }
+    int shown = 0;
+};
+
+class Session {
+public:
+    Session(std::ostream& out, const Options& options) : out_(out), options_(options) {}
+
+    // Runs one command; returns false when an expectation fails (with `failure` set).
+    bool run(const Command& c);
+    std::string failure;
+
+private:
+    rt::Player& player() { return game_->player(); }
+    void startIfNeeded();
+    rt::InstanceId liveInstance(const std::string& name);
+    std::string text(rt::Atom a) const { return a == rt::kNoAtom ? "-" : std::string(game_->player().names().text(a)); }
+    bool overlayShown() const;
+    std::string stateLine() const;
+    bool expect(const Command& c);
+
+    std::ostream& out_;
+    const Options& options_;
+    std::string arch_ = shell::buildArchitecture();
+    std::unique_ptr<shell::Game> game_;
+    CountingAds ads_;
+};
+
+void Session::startIfNeeded() {
+    if (game_) return;
+    game_ = std::make_unique<shell::Game>(assets::symbolInfo, arch_);
+    player().setAdService(&ads_);
+    game_->start();
+}
+
+rt::InstanceId Session::liveInstance(const std::string& name) {
+    const rt::InstanceId id = player().find(player().names().find(name));
+    if (!player().live(id)) throw ScriptError{"no live instance \"" + name + "\""};
+    return id;
+}
+
+bool Session::overlayShown() const {
+    bool shown = false;
+    game_->player().forEachShown([&](const rt::Shown& s) { shown |= shell::symbolOf(s.symbol) == shell::Symbol::PhoneMenu; });
+    return shown;
+}
+
+std::string Session::stateLine() const {
+    const rt::Player& p = game_->player();
+    return "frame " + std::to_string(p.frame()) + (p.playing() ? " playing" : " held") + " label " + text(p.label()) + " screen " +
+           text(game_->root().screenAt(p.frame())) + " overlay " + (overlayShown() ? "shown" : "hidden") + " exited " +
+           (p.exited() ? "yes" : "no") + " banners " + std::to_string(ads_.shown);
+}
+
+bool Session::run(const Command& c) {
+    const std::string& cmd = c.words[0];
+    const auto& w = c.words;
+    if (cmd == "arch") {
+        if (game_) throw ScriptError{"arch comes before the game starts"};
+        std::string arch = w[1];
+        for (std::size_t k = 2; k < w.size(); ++k) arch += " " + w[k];
+        arch_ = arch;
+        return true;
+    }
+    startIfNeeded();
+    rt::Player& p = player();
+    if (cmd == "tick") {
+        const long n = w.size() == 2 ? parseCount(w[1]) : 1;
+        for (long k = 0; k < n; ++k) p.tick();
+    } else if (cmd == "click") {
+        const rt::Point at = p.hitArea(liveInstance(w[1])).centre();
+        p.pointerDown(at);
+        p.pointerUp(at);
+    } else if (cmd == "down" || cmd == "move" || cmd == "up") {
+        const rt::Point at{parseNumber(w[1]), parseNumber(w[2])};
+        if (cmd == "down") p.pointerDown(at);
+        else if (cmd == "move") p.pointerMove(at);
+        else p.pointerUp(at);
+    } else if (cmd == "drag") {
+        const rt::Point from = p.position(liveInstance(w[1]));
+        const rt::Point to{parseNumber(w[2]), parseNumber(w[3])};
+        p.pointerDown(from);
+        p.pointerMove(to);
+        p.pointerUp(to);
+    } else if (cmd == "key") {
+        const int code = w[1] == "back" ? rt::keys::kBack
+                         : w[1] == "menu" ? rt::keys::kMenu
+                         : w[1] == "search" ? rt::keys::kSearch
+                                            : static_cast<int>(std::strtol(w[1].c_str(), nullptr, 10));
+        p.keyDown(code);
+    } else if (cmd == "deactivate") {
+        p.deactivate();
+    } else if (cmd == "state") {
+        out_ << stateLine() << '\n';
+    } else if (cmd == "pos") {
+        const rt::Point at = p.position(liveInstance(w[1]));
+        out_ << w[1] << ' ' << formatNumber(at.x) << ' ' << formatNumber(at.y) << '\n';
+    } else if (cmd == "handlers") {
+        const auto regs = p.handlers(liveInstance(w[1]));
+        std::vector<rt::Event> events;  // in the order of their first registration
+        for (const rt::Registration& r : regs) {
+            bool seen = false;
+            for (rt::Event e : events) seen |= e == r.event;
+            if (!seen) events.push_back(r.event);
+        }
+        for (rt::Event e : events) {
+            out_ << w[1] << ' ' << rt::eventName(e);
+            for (const rt::Registration& r : regs)
+                if (r.event == e) out_ << ' ' << text(r.handler);
+            out_ << '\n';
+        }
+    } else if (cmd == "snapshot") {
+        if (!options_.snapshot) throw ScriptError{"no renderer in this build"};
+        std::string error;
+        if (!options_.snapshot(p, w[1], error)) throw ScriptError{"snapshot: " + error};
+    } else if (cmd == "expect") {
+        return expect(c);
+    }
+    return true;
+}
+
+bool Session::expect(const Command& c) {
+    const auto& w = c.words;
+    const std::string& what = w[1];
+    rt::Player& p = player();
+    std::string got;
+    std::string want;
+    for (std::size_t k = 1; k < w.size(); ++k) want += (k > 1 ? " " : "") + w[k];
+    if (what == "frame") {
+        got = "frame " + std::to_string(p.frame());
+    } else if (what == "label") {
+        got = "label " + text(p.label());
+    } else if (what == "screen") {
+        got = "screen " + text(game_->root().screenAt(p.frame()));
+    } else if (what == "playing" || what == "held") {
+        got = p.playing() ? "playing" : "held";
+    } else if (what == "pos") {
+        const rt::Point at = p.position(liveInstance(w[2]));
+        const bool same = std::fabs(at.x - parseNumber(w[3])) < 1e-6 && std::fabs(at.y - parseNumber(w[4])) < 1e-6;
+        got = "pos " + w[2] + " " + formatNumber(at.x) + " " + formatNumber(at.y);
+        if (same) return true;
+    } else if (what == "overlay") {
+        got = std::string("overlay ") + (overlayShown() ? "shown" : "hidden");
+    } else if (what == "exited") {
+        got = std::string("exited ") + (p.exited() ? "yes" : "no");
+    } else if (what == "banners") {
+        got = "banners " + std::to_string(ads_.shown);
+        want = "banners " + std::to_string(parseCount(w[2]));
+    } else if (what == "cancelled") {
+        got = std::string("cancelled ") + (p.keyDefaultCancelled() ? "yes" : "no");
+    } else if (what == "live") {
+        const rt::InstanceId id = p.find(p.names().find(w[2]));
+        got = "live " + w[2] + (p.live(id) ? " yes" : " no");
+    }
+    if (what == "frame") want = "frame " + std::to_string(parseCount(w[2]));
+    if (got == want) return true;
+    failure = "expected " + want + ", got " + got;
+    return false;
+}
+
+}  // namespace
+
+int run(std::istream& script, std::ostream& out, std::ostream& err, const Options& options) {
+    std::vector<Command> commands;
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        Command c{number, {}};
+        std::istringstream words(line);
+        for (std::string word; words >> word;) c.words.push_back(word);
+        if (c.words.empty()) continue;
+        try {
+            checkForm(c);
+        } catch (const ScriptError& e) {
+            err << "line " << number << ": " << e.what << '\n';
+            return 2;
+        }
+        commands.push_back(std::move(c));
+    }
+
+    Session session(out, options);
+    for (const Command& c : commands) {
+        try {
+            if (!session.run(c)) {
+                out.flush();
+                err << "line " << c.line << ": " << session.failure << '\n';
+                return 1;
+            }
+        } catch (const ScriptError& e) {
+            out.flush();
+            err << "line " << c.line << ": " << e.what << '\n';
+            return 2;
+        } catch (const std::exception& e) {
+            out.flush();
+            err << "line " << c.line << ": " << e.what() << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace matchsim
