@@ -91,6 +91,7 @@ void Player::gotoAndPlay(Atom label) {
     const int target = frameOf(label);
     assert(target != 0 && "jump to a label that no frame carries");
     if (target != 0) pendingJump_ = target;  // the later of two requests wins
+    if (!inHandler_) settle();                // asked from outside any script: entered at once
 }
 
 void Player::hold() { playing_ = false; }

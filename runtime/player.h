@@ -85,7 +85,8 @@ public:
     void start();
 
     // ---- the playhead, for scripts and handlers ----------------------------------------------
-    void gotoAndPlay(Atom label);  // entered once the running script or handler returns
+    // Entered once the running script or handler returns (at once when none runs).
+    void gotoAndPlay(Atom label);
     void hold();
 
     // ---- instances -----------------------------------------------------------------------------

@@ -1,1 +1,86 @@
+// matchsim's contract: exit status, messages, and that nothing runs past a bad line.
 #include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tools/matchsim/scenario.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome run(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int status = matchsim::run(in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(Matchsim, ScriptsThatCannotRunExitTwoNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"state\nfly away\nstate\n", "line 2: unknown command \"fly\"\n"},
+        {"tick x\n", "line 1: malformed number \"x\"\n"},
+        {"tick -1\n", "line 1: malformed number \"-1\"\n"},
+        {"# a comment\n\ndown 10 1e\n", "line 3: malformed number \"1e\"\n"},
+        {"move nan 3\n", "line 1: malformed number \"nan\"\n"},
+        {"expect frame\n", "line 1: expect frame: wrong number of arguments\n"},
+        {"expect weather fine\n", "line 1: unknown expectation \"weather\"\n"},
+        {"expect overlay maybe\n", "line 1: expected shown or hidden, got \"maybe\"\n"},
+        {"key sideways\n", "line 1: unknown key \"sideways\"\n"},
+        {"click\n", "line 1: click: wrong number of arguments\n"},
+        {"state\nclick next_easy1\nstate\n", "line 2: no live instance \"next_easy1\"\n"},
+        {"drag nobody 1 2\n", "line 1: no live instance \"nobody\"\n"},
+        {"expect pos matche1_6 1 2\n", "line 1: no live instance \"matche1_6\"\n"},
+        {"state\narch ARM\n", "line 2: arch comes before the game starts\n"},
+        {"snapshot /tmp/x.png\n", "line 1: no renderer in this build\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Outcome o = run(c.script);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err, c.err);
+    }
+}
+
+TEST(Matchsim, NothingRunsPastABadLine) {
+    // A line of bad form stops the script before anything runs; a line that fails while running
+    // stops it there, after the lines before it ran.
+    EXPECT_EQ(run("state\ntick 3\nbogus\n").out, "");
+    const Outcome o = run("state\nclick nobody\nstate\n");
+    EXPECT_EQ(o.out, "frame 1 playing label menu screen menu overlay hidden exited no banners 0\n");
+}
+
+TEST(Matchsim, AFailedExpectationExitsOneSayingWhatWasExpected) {
+    const Outcome o = run("expect frame 1\nexpect label menu\nclick easy\nexpect frame 20\nstate\n");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "line 4: expected frame 20, got frame 19\n");
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(run("click easy\nexpect pos matche1_6 570 226\n").err,
+              "line 2: expected pos matche1_6 570 226, got pos matche1_6 570 225\n");
+    EXPECT_EQ(run("expect held\n").err, "line 1: expected held, got playing\n");
+    EXPECT_EQ(run("expect live easy no\n").err, "line 1: expected live easy no, got live easy yes\n");
+}
+
+TEST(Matchsim, PrintsStatePositionsAndHandlers) {
+    const Outcome o = run(
+        "arch x86\nclick easy\ndown 570 225\nmove 100.25 400.125\npos matche1_6\nmove -3.5 -0.0004\npos matche1_6\n"
+        "handlers matche1_6\nhandlers matche1_1\ntick 2\nstate\nexpect live nobody no\n");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out,
+              "matche1_6 100.25 400.125\n"
+              "matche1_6 -3.5 0\n"
+              "matche1_6 press startdrag\n"
+              "matche1_6 release stoptdrag_main\n"
+              "matche1_1 press startdrag1_1\n"
+              "matche1_1 release stoptdrag1_1\n"
+              "frame 21 playing label - screen matche1 overlay hidden exited no banners 0\n");
+}
+
+}  // namespace

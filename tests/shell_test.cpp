@@ -1,1 +1,103 @@
+// The root timeline as built: its frame-script table, its labels, that the root refuses a
+// timeline that lacks a label it needs, and that play never runs from one block into the next.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "assets/symbols.h"
+#include "levels/catalogue.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+
+namespace {
+
+class CountingHost final : public rt::Host {
+public:
+    void runFrameScript(int, rt::FrameScript s) override { ++shapes[s.shape]; }
+    void handleEvent(rt::Atom, rt::Event, rt::InstanceId) override {}
+    std::map<rt::ScriptShape, int> shapes;
+};
+
+TEST(RootTimeline, FrameScriptTableHas202EntriesOfThreeShapes) {
+    rt::Player player(shell::buildTimeline(), assets::symbolInfo);
+    shell::Root root(player);
+    // Run every frame's script once through a counting host, by entering each frame in turn.
+    CountingHost counter;
+    player.setHost(&counter);
+    player.start();
+    for (int f = 2; f <= player.timeline().frameCount; ++f) player.tick();
+    EXPECT_EQ(counter.shapes[rt::ScriptShape::Setup], 65);
+    EXPECT_EQ(counter.shapes[rt::ScriptShape::LoopBack], 62);
+    EXPECT_EQ(counter.shapes[rt::ScriptShape::Hold], 75);
+}
+
+TEST(RootTimeline, LabelsSitOnTheirFrames) {
+    shell::Game game(assets::symbolInfo);
+    const rt::Player& p = game.player();
+    const auto frameOf = [&](std::string_view label) { return p.frameOf(p.names().find(label)); };
+    EXPECT_EQ(frameOf("menu"), 1);
+    EXPECT_EQ(frameOf("howtoplay"), 9);
+    EXPECT_EQ(frameOf("easy_end"), 459);
+    EXPECT_EQ(frameOf("medium_end"), 1023);
+    EXPECT_EQ(frameOf(levels::kHardEndLabel), 1543);
+    EXPECT_EQ(frameOf("6+3"), 29);
+    EXPECT_EQ(frameOf("5+3"), 36);
+    for (const board::LevelRecord& level : levels::catalogue()) {
+        EXPECT_EQ(frameOf(level.label), level.setupFrame) << level.label;
+        for (const auto& seq : level.successSequences)
+            if (!seq.label.empty()) {
+                EXPECT_NE(frameOf(seq.label), 0) << seq.label;
+            }
+    }
+}
+
+TEST(RootTimeline, EveryButtonIsPlacedOnce) {
+    const rt::Timeline t = shell::buildTimeline();
+    const auto buttons = std::count_if(t.placements.begin(), t.placements.end(),
+                                       [](const rt::Placement& p) { return p.kind == rt::InstanceKind::Button; });
+    EXPECT_EQ(buttons, 137);
+}
+
+TEST(RootTimeline, ARootWithoutALabelItNeedsFailsToBuildNamingIt) {
+    for (const char* missing : {"matche_easy7", "medium_end", "menu", "6+3"}) {
+        SCOPED_TRACE(missing);
+        rt::Timeline t = shell::buildTimeline();
+        const rt::Atom label = t.names.find(missing);
+        std::replace(t.labels.begin(), t.labels.end(), label, rt::kNoAtom);
+        rt::Player player(std::move(t), assets::symbolInfo);
+        try {
+            shell::Root root(player);
+            ADD_FAILURE() << "built without " << missing;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + missing + "\""), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Entered at its label and left alone, every screen and level stays inside its own block: play
+// never reaches a spare frame or the next block.
+TEST(RootTimeline, PlayNeverLeavesTheBlockItEntered) {
+    shell::Game game(assets::symbolInfo);
+    rt::Player& p = game.player();
+    game.start();
+    struct Block {
+        std::string label;
+        int first, last;
+    };
+    std::vector<Block> blocks;
+    for (const auto& level : levels::catalogue()) blocks.push_back({level.label, level.setupFrame, level.lastFrame()});
+    for (const auto& s : shell::screens::kAll)
+        if (s.endShape != rt::ScriptShape::None) blocks.push_back({s.label, s.first, s.endFrame});
+    for (const Block& b : blocks) {
+        SCOPED_TRACE(b.label);
+        p.gotoAndPlay(p.names().find(b.label));
+        for (int k = 0; k < 200; ++k) {
+            ASSERT_GE(p.frame(), b.first);
+            ASSERT_LE(p.frame(), b.last);
+            p.tick();
+        }
+    }
+}
+
+}  // namespace

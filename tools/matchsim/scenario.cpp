@@ -24,12 +24,14 @@ struct ScriptError {
     std::string what;
 };
 
+// An integer when whole, else up to three decimals ("100.25", not "100.250").
 std::string formatNumber(double v) {
-    if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    const double rounded = std::round(v * 1000) / 1000;
+    if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e15) return std::to_string(static_cast<long long>(rounded));
     std::ostringstream s;
     s.setf(std::ios::fixed);
     s.precision(3);
-    s << v;
+    s << rounded;
     std::string text = s.str();
     while (text.back() == '0') text.pop_back();
     return text;
