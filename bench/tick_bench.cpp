@@ -1,1 +1,97 @@
-int main(){}
+// The per-frame and per-event paths of the game: a steady-state tick on the main menu and on
+// easy 1 (loop-back jumps and setup passes included), entering easy 1 from the menu, and a
+// pointer move of a drag. Each reports heap allocations per iteration, which must stay 0 for
+// ticks and moves.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "assets/symbols.h"
+#include "shell/game.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Counting replacements of the global allocation functions (GCC cannot see that they pair up).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+rt::Point centreOf(rt::Player& p, const char* name) { return p.hitArea(p.find(p.names().find(name))).centre(); }
+
+void click(rt::Player& p, const char* name) {
+    const rt::Point at = centreOf(p, name);
+    p.pointerDown(at);
+    p.pointerUp(at);
+}
+
+void reportAllocations(benchmark::State& state, long before) {
+    state.counters["allocs_per_iter"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
+void BM_MenuTick(benchmark::State& state) {
+    shell::Game game(assets::symbolInfo);
+    game.start();
+    for (int k = 0; k < 16; ++k) game.player().tick();
+    const long before = allocations.load();
+    for (auto _ : state) game.player().tick();
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_MenuTick);
+
+void BM_Easy1Tick(benchmark::State& state) {
+    shell::Game game(assets::symbolInfo);
+    game.start();
+    click(game.player(), "easy");
+    for (int k = 0; k < 20; ++k) game.player().tick();
+    const long before = allocations.load();
+    for (auto _ : state) game.player().tick();
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_Easy1Tick);
+
+void BM_EnterEasy1FromMenu(benchmark::State& state) {
+    shell::Game game(assets::symbolInfo);
+    game.start();
+    const long before = allocations.load();
+    for (auto _ : state) {
+        click(game.player(), "easy");
+        click(game.player(), "tomenu_easy");
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_EnterEasy1FromMenu);
+
+void BM_DragMove(benchmark::State& state) {
+    shell::Game game(assets::symbolInfo);
+    game.start();
+    rt::Player& p = game.player();
+    click(p, "easy");
+    p.pointerDown({570, 225});
+    double x = 0;
+    const long before = allocations.load();
+    for (auto _ : state) {
+        x = x > 600 ? 0 : x + 1;
+        p.pointerMove({300 + x, 300});
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_DragMove);
+
+}  // namespace
+
+BENCHMARK_MAIN();
