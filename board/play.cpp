@@ -1,5 +1,8 @@
 #include "board/play.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace board {
 
 namespace {
@@ -28,8 +31,19 @@ void registerPiece(rt::Player& player, const BoundLevel& level, const BoundPiece
 }  // namespace
 
 int BoundLevel::pieceIndex(rt::InstanceId id) const {
-    if (pieces.empty() || id < pieces.front().id || id > pieces.back().id) return -1;
-    return static_cast<int>(id - pieces.front().id);
+    if (firstInstance == rt::kNoInstance || id < firstInstance || id - firstInstance >= pieceOfInstance.size()) return -1;
+    return pieceOfInstance[id - firstInstance];
+}
+
+void BoundLevel::indexInstances() {
+    firstInstance = rt::kNoInstance;
+    for (const BoundPiece& p : pieces) firstInstance = std::min(firstInstance, p.id);
+    pieceOfInstance.assign(pieces.size(), -1);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const std::size_t slot = pieces[k].id - firstInstance;
+        if (slot >= pieces.size()) throw std::logic_error("a level's pieces are not placed together");
+        pieceOfInstance[slot] = static_cast<int>(k);
+    }
 }
 
 void runSetupScript(rt::Player& player, const BoundLevel& level) {

@@ -36,13 +36,19 @@ struct BoundButton {
 
 struct BoundLevel {
     const LevelRecord* record = nullptr;
-    std::vector<BoundPiece> pieces;  // in piece order; their instances are consecutive
+    std::vector<BoundPiece> pieces;  // in piece order
     std::vector<BoundRule> rules;    // in poll order
     std::vector<BoundButton> buttons;
     rt::Atom releaseFixed = rt::kNoAtom;  // the fixed pieces' shared release handler, if any
+    // The pieces' instances are consecutive, in stacking order: firstInstance + k is the piece
+    // pieceOfInstance[k].
+    rt::InstanceId firstInstance = rt::kNoInstance;
+    std::vector<int> pieceOfInstance;
 
     // Index of the piece whose instance is `id`, or -1.
     int pieceIndex(rt::InstanceId id) const;
+    // Fills firstInstance and pieceOfInstance from the pieces' ids.
+    void indexInstances();
 };
 
 // What a release handler does with the piece that received the release.

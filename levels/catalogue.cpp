@@ -121,6 +121,8 @@ std::vector<LevelRecord> build() {
     for (Tier tier : {Tier::Easy, Tier::Medium, Tier::Hard})
         for (int number = 1; number <= kLevelsPerTier; ++number) all.push_back(frameRecord(tier, number));
     authorEasy(std::span(all).subspan(0, kLevelsPerTier));
+    authorMedium(std::span(all).subspan(kLevelsPerTier, kLevelsPerTier));
+    authorHard(std::span(all).subspan(2 * kLevelsPerTier, kLevelsPerTier));
     return all;
 }
 

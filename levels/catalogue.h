@@ -67,5 +67,7 @@ void author(board::LevelRecord& level, const ContentSpec& spec);
 
 // The tier files: each fills in the content of its tier's levels.
 void authorEasy(std::span<board::LevelRecord> easy);
+void authorMedium(std::span<board::LevelRecord> medium);
+void authorHard(std::span<board::LevelRecord> hard);
 
 }  // namespace levels

@@ -89,8 +89,6 @@ void Root::bindLevel(int index) {
         piece.home = {static_cast<double>(rec.home.x), static_cast<double>(rec.home.y)};
         piece.role = rec.role;
         piece.releaseResets = rec.releaseResets;
-        if (p > 0 && piece.id != bound.pieces.back().id + 1)
-            throw std::runtime_error(level.label + ": pieces are not placed in piece order");
         if (rec.role == board::Role::Movable) {
             const auto& presses = level.handlers.pressMovable;
             const auto& releases = level.handlers.releaseMovable;
@@ -106,6 +104,7 @@ void Root::bindLevel(int index) {
         bindAction(piece.press, {Action::Kind::Press, 0});
         bound.pieces.push_back(piece);
     }
+    bound.indexInstances();
     for (const board::CaptureRule& rule : level.captureRules) {
         board::BoundRule r;
         const board::PieceRecord* rec = level.piece(rule.piece);

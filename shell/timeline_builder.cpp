@@ -1,8 +1,9 @@
 // Authors the root timeline: the screens, the 60 level blocks with their pieces and buttons, and
-// the art placed over them. Stacking order, bottom first: backdrop, titles and signs, pieces in
-// piece order, success art, buttons.
+// the art placed over them. Stacking order, bottom first: backdrop, titles and signs, the fixed
+// pieces in piece order, the movable pieces, success art, buttons.
 #include <string>
 
+#include "board/grid.h"
 #include "levels/catalogue.h"
 #include "shell/root.h"
 #include "shell/screens.h"
@@ -12,20 +13,6 @@ namespace shell {
 namespace {
 
 using rt::InstanceKind;
-
-struct Gaps {
-    double op, equals, y;  // centres of the operator and equals gaps, on the middle row
-};
-
-Gaps gapsOf(GridId grid) {
-    switch (grid) {
-        case GridId::Easy: return {(335 + 570) / 2.0, (740 + 1005) / 2.0, 310};
-        case GridId::MediumOneDigit: return {(285 + 520) / 2.0, (690 + 975) / 2.0, 325};
-        case GridId::Medium: return {(265 + 475) / 2.0, (685 + 875) / 2.0, 325};
-        case GridId::Hard: return {(345 + 500) / 2.0, (805 + 970) / 2.0, 305};
-    }
-    return {};
-}
 
 Backdrop backdropOf(board::Tier tier) {
     switch (tier) {
@@ -70,16 +57,23 @@ void placeLevel(rt::Timeline& t, const board::LevelRecord& level, int index, int
     const int first = level.setupFrame;
     const int last = level.lastFrame();
     const auto grid = static_cast<std::int32_t>(level.grid);
-    const Gaps gaps = gapsOf(level.grid);
+    // The operator and the equals sign stand in the middle of their gaps, on the middle row.
+    const board::Grid& g = board::gridOf(level.grid);
+    const double signY = g.rows.middle;
     t.setLabel(first, level.label);
     t.place("", InstanceKind::Art, symbol(Symbol::Backdrop, backdropOf(level.tier)), {}, first, last);
     t.place("", InstanceKind::Art, symbol(Symbol::LevelTitle, index), layout::kLevelTitle, first, last);
     t.place("", InstanceKind::Art, symbol(Symbol::GridGuides, grid), {}, first, last);
-    t.place("", InstanceKind::Art, symbol(Symbol::Operator, level.op | (grid << 8)), {gaps.op, gaps.y}, first, last);
-    t.place("", InstanceKind::Art, symbol(Symbol::Equals, grid), {gaps.equals, gaps.y}, first, last);
-    for (const board::PieceRecord& p : level.pieces) {
-        const Symbol s = p.orientation == board::Orientation::Horizontal ? Symbol::MatchH : Symbol::MatchV;
-        t.place(p.instanceName, InstanceKind::Piece, symbol(s, grid), at(p.home), first, last);
+    t.place("", InstanceKind::Art, symbol(Symbol::Operator, level.op | (grid << 8)), {(g.op.from + g.op.to) / 2.0, signY}, first, last);
+    t.place("", InstanceKind::Art, symbol(Symbol::Equals, grid), {(g.equals.from + g.equals.to) / 2.0, signY}, first, last);
+    // The movable pieces lie above the fixed ones, so that a movable piece let go anywhere on the
+    // board is received by itself rather than by a fixed neighbour it overlaps.
+    for (board::Role role : {board::Role::Fixed, board::Role::Movable}) {
+        for (const board::PieceRecord& p : level.pieces) {
+            if (p.role != role) continue;
+            const Symbol s = p.orientation == board::Orientation::Horizontal ? Symbol::MatchH : Symbol::MatchV;
+            t.place(p.instanceName, InstanceKind::Piece, symbol(s, grid), at(p.home), first, last);
+        }
     }
     int begin = level.loopBackFrame + 1;
     for (const board::SuccessSequence& seq : level.successSequences) {

@@ -68,6 +68,7 @@ protected:
                                     {double(rule.snap.x), double(rule.snap.y)}, names.find(rule.successLabel)});
         }
         level_.buttons.push_back({player_->find(names.find("button")), player_->intern("button_1")});
+        level_.indexInstances();
 
         std::vector<rt::FrameScript> scripts(5);
         scripts[0] = {rt::ScriptShape::Setup, 0};
