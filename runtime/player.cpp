@@ -66,9 +66,7 @@ Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timel
     buildFrameIndex(ps, frames, true, beginsIndex_, begins_);
     buildFrameIndex(ps, frames, false, endsIndex_, ends_);
 
-    childSymbols_.resize(kMaxChildren);
-    childNames_.resize(kMaxChildren, kNoAtom);
-    childKinds_.resize(kMaxChildren, InstanceKind::Art);
+    childSlots_.resize(kMaxChildren);
     liveOrder_.reserve(ps.size());
     children_.reserve(kMaxChildren);
     info_ = info;
@@ -91,7 +89,7 @@ void Player::gotoAndPlay(Atom label) {
     const int target = frameOf(label);
     assert(target != 0 && "jump to a label that no frame carries");
     if (target != 0) pendingJump_ = target;  // the later of two requests wins
-    if (!inHandler_) settle();                // asked from outside any script: entered at once
+    if (!inScript_) settle();                // asked from outside any script: entered at once
 }
 
 void Player::hold() { playing_ = false; }
@@ -155,10 +153,10 @@ void Player::enter(int frame, bool advance) {
     }
     const FrameScript script = scripts_[static_cast<std::size_t>(frame - 1)];
     if (script.shape != ScriptShape::None && host_) {
-        const bool nested = inHandler_;
-        inHandler_ = true;
+        const bool nested = inScript_;
+        inScript_ = true;
         host_->runFrameScript(frame, script);
-        inHandler_ = nested;
+        inScript_ = nested;
     }
 }
 
@@ -199,7 +197,7 @@ int Player::frameOf(Atom label) const { return label < labelFrames_.size() ? lab
 InstanceId Player::find(Atom name) const {
     if (name != kNoAtom && name < byName_.size() && byName_[name] != kNoInstance) return byName_[name];
     for (InstanceId id : children_)
-        if (childNames_[id - timeline_.placements.size()] == name) return id;
+        if (child(id).name == name) return id;
     return kNoInstance;
 }
 
@@ -242,12 +240,12 @@ void Player::addAppHandler(Event event, Atom handler) {
 }
 
 InstanceKind Player::kind(InstanceId id) const {
-    if (isChild(id)) return childKinds_[id - timeline_.placements.size()];
+    if (isChild(id)) return child(id).kind;
     return timeline_.placements[id].kind;
 }
 
 Atom Player::name(InstanceId id) const {
-    if (isChild(id)) return childNames_[id - timeline_.placements.size()];
+    if (isChild(id)) return child(id).name;
     return timeline_.placements[id].name;
 }
 
@@ -274,9 +272,7 @@ InstanceId Player::addChild(Atom name, InstanceKind kind, SymbolRef symbol, Poin
         const auto id = static_cast<InstanceId>(base + slot);
         Instance& in = instances_[id];
         if (in.live) continue;
-        childSymbols_[slot] = symbol;
-        childNames_[slot] = name;
-        childKinds_[slot] = kind;
+        childSlots_[slot] = {name, kind, symbol};
         const SymbolInfo si = info_ ? info_(symbol) : SymbolInfo{};
         in.hit = kind == InstanceKind::Art ? Rect{} : si.hit;
         in.animated = false;
@@ -333,9 +329,9 @@ void Player::dispatch(InstanceId target, Event event) {
     for (std::size_t k = 0; k < count; ++k) {
         if (registered[k].event != event) continue;
         if (instances_[target].generation != generation) break;
-        inHandler_ = true;
+        inScript_ = true;
         host_->handleEvent(registered[k].handler, event, target);
-        inHandler_ = false;
+        inScript_ = false;
     }
     settle();
 }
@@ -346,9 +342,9 @@ void Player::dispatchApp(Event event) {
     const std::size_t count = appHandlerCount_;
     for (std::size_t k = 0; k < count && !exited_; ++k) {
         if (registered[k].event != event) continue;
-        inHandler_ = true;
+        inScript_ = true;
         host_->handleEvent(registered[k].handler, event, kNoInstance);
-        inHandler_ = false;
+        inScript_ = false;
     }
     settle();
 }
@@ -395,7 +391,7 @@ void Player::deactivate() {
 }
 
 Shown Player::shown(InstanceId id) const {
-    if (isChild(id)) return {id, childSymbols_[id - timeline_.placements.size()], instances_[id].position, 0};
+    if (isChild(id)) return {id, child(id).symbol, instances_[id].position, 0};
     const Placement& p = timeline_.placements[id];
     return {id, p.symbol, instances_[id].position, frame_ - p.first};
 }

@@ -162,6 +162,12 @@ public:
     }
 
 private:
+    // What a child carries that a placement has in the timeline.
+    struct Child {
+        Atom name = kNoAtom;
+        InstanceKind kind = InstanceKind::Art;
+        SymbolRef symbol;
+    };
     struct Instance {
         Point position;
         Rect hit;
@@ -182,6 +188,7 @@ private:
     void dispatchApp(Event event);
     Shown shown(InstanceId id) const;
     bool isChild(InstanceId id) const { return id >= timeline_.placements.size(); }
+    const Child& child(InstanceId id) const { return childSlots_[id - timeline_.placements.size()]; }
 
     Timeline timeline_;
     SymbolInfoFn info_ = nullptr;
@@ -193,16 +200,14 @@ private:
     std::vector<std::uint32_t> beginsIndex_, begins_, endsIndex_, ends_;
 
     std::vector<Instance> instances_;  // placements, then kMaxChildren child slots
-    std::vector<SymbolRef> childSymbols_;
-    std::vector<Atom> childNames_;
-    std::vector<InstanceKind> childKinds_;
+    std::vector<Child> childSlots_;    // by child slot
     std::vector<InstanceId> liveOrder_;  // live placements, bottom first
     std::vector<InstanceId> children_;   // live children, bottom first
 
     int frame_ = 0;
     bool playing_ = false;
     int pendingJump_ = 0;
-    bool inHandler_ = false;
+    bool inScript_ = false;  // a frame script or handler is running: jumps wait for its end
 
     Point pointer_{-1, -1};
     InstanceId pressed_ = kNoInstance;

@@ -23,11 +23,11 @@ std::string perPiece(const std::string& pattern, int number) {
 
 Root::Root(rt::Player& player) : player_(player) {
     const int frames = player.timeline().frameCount;
-    scripts_.assign(static_cast<std::size_t>(frames), {});
+    std::vector<rt::FrameScript> scripts(static_cast<std::size_t>(frames));
     screenLabels_.assign(static_cast<std::size_t>(frames), rt::kNoAtom);
     levelOfFrame_.assign(static_cast<std::size_t>(frames), -1);
     const auto setScript = [&](int frame, rt::ScriptShape shape, std::uint32_t arg) {
-        scripts_[static_cast<std::size_t>(frame - 1)] = {shape, arg};
+        scripts[static_cast<std::size_t>(frame - 1)] = {shape, arg};
     };
     const auto markScreen = [&](int first, int last, std::string_view screenLabel) {
         const rt::Atom a = label(screenLabel);
@@ -39,7 +39,6 @@ Root::Root(rt::Player& player) : player_(player) {
         if (s.endShape != rt::ScriptShape::None) setScript(s.endFrame, s.endShape, label(s.label));
         markScreen(s.first, s.last, s.label);
         Screen screen;
-        screen.mainMenu = s.first == screens::kMainMenuFrame;
         for (const ScreenButton& b : s.buttons) {
             const rt::Atom h = handler(b.handler);
             bindAction(h, {Action::Kind::Jump, label(b.target)});
@@ -66,7 +65,7 @@ Root::Root(rt::Player& player) : player_(player) {
         screens_.push_back(std::move(screen));
     }
     actions_.resize(player.names().size());
-    player.installScripts(scripts_);
+    player.installScripts(std::move(scripts));
     player.setHost(this);
 }
 
@@ -161,10 +160,8 @@ void Root::runFrameScript(int, rt::FrameScript script) {
         return;
     }
     for (const board::BoundButton& b : screen.buttons) player_.addHandler(b.id, rt::Event::Click, b.handler);
-    if (screen.mainMenu) {
-        // The device shell joins here: the ad banner request, and on an ARM device the deactivate
-        // and key-down handlers.
-    }
+    // The main menu's script goes on with the device shell's steps (the ad banner request; on an
+    // ARM device the deactivate and key-down handlers) once the device shell is built.
 }
 
 void Root::handleEvent(rt::Atom h, rt::Event, rt::InstanceId target) {

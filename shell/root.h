@@ -39,18 +39,15 @@ private:
     struct Screen {
         std::vector<board::BoundButton> buttons;
         int level = -1;
-        bool mainMenu = false;
     };
 
     void bindAction(rt::Atom handler, Action action);
     rt::Atom label(std::string_view text) const;
     rt::InstanceId instance(std::string_view name) const;
     rt::Atom handler(std::string_view name);
-    void bindScreen(int setupFrame, std::initializer_list<std::pair<const char*, const char*>> buttons, bool mainMenu = false);
     void bindLevel(int index);
 
     rt::Player& player_;
-    std::vector<rt::FrameScript> scripts_;
     std::vector<Screen> screens_;
     std::vector<board::BoundLevel> levels_;
     std::vector<Action> actions_;        // by handler atom

@@ -54,7 +54,6 @@ inline constexpr ScreenButton kHardEnd[] = {
     {"tomenu_hard_end", "tomenu_end_hard", "menu", layout::kEndButtonSingle, symbol(Symbol::EndButton, EndChoice::ToMenu)},
 };
 
-inline constexpr int kMainMenuFrame = 1;
 inline constexpr ScreenDef kAll[] = {
     {"menu", 1, 8, 8, rt::ScriptShape::LoopBack, Backdrop::Menu, kMenu},
     {"howtoplay", 9, 18, 18, rt::ScriptShape::LoopBack, Backdrop::HowToPlay, kHowToPlay},
