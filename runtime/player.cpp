@@ -195,7 +195,8 @@ int Player::frameOf(Atom label) const { return label < labelFrames_.size() ? lab
 // ---- instances -----------------------------------------------------------------------------
 
 InstanceId Player::find(Atom name) const {
-    if (name != kNoAtom && name < byName_.size() && byName_[name] != kNoInstance) return byName_[name];
+    if (name == kNoAtom) return kNoInstance;
+    if (name < byName_.size() && byName_[name] != kNoInstance) return byName_[name];
     for (InstanceId id : children_)
         if (child(id).name == name) return id;
     return kNoInstance;

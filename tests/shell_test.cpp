@@ -101,3 +101,43 @@ TEST(RootTimeline, PlayNeverLeavesTheBlockItEntered) {
 }
 
 }  // namespace
+
+namespace {
+
+rt::Point centreOf(const rt::Player& p, const char* name) { return p.hitArea(p.find(p.names().find(name))).centre(); }
+
+void click(rt::Player& p, const char* name) {
+    const rt::Point at = centreOf(p, name);
+    p.pointerDown(at);
+    p.pointerUp(at);
+}
+
+// The desktop draws a frame only when the player's revision changes: a level left alone between
+// passes, the main menu and a held screen must not change it; a success sequence must.
+TEST(RootTimeline, WhatIsShownChangesOnlyWhenSomethingMoves) {
+    shell::Game game(assets::symbolInfo);
+    rt::Player& p = game.player();
+    game.start();
+    const auto unchangedOver = [&](int ticks) {
+        const auto before = p.revision();
+        for (int k = 0; k < ticks; ++k) p.tick();
+        return p.revision() == before;
+    };
+    EXPECT_TRUE(unchangedOver(30)) << "main menu";
+    click(p, "easy");
+    EXPECT_TRUE(unchangedOver(40)) << "easy 1 left alone";
+    p.pointerDown({570, 225});
+    const auto beforeMove = p.revision();
+    p.pointerMove({400, 400});
+    EXPECT_NE(p.revision(), beforeMove) << "a dragged piece moved";
+    p.pointerMove({100, 400});
+    p.pointerUp({100, 400});
+    const auto beforeSuccess = p.revision();
+    for (int k = 0; k < 12; ++k) p.tick();
+    EXPECT_NE(p.revision(), beforeSuccess) << "the success sequence plays";
+    for (int k = 0; k < 10; ++k) p.tick();
+    ASSERT_FALSE(p.playing());
+    EXPECT_TRUE(unchangedOver(30)) << "held on the stop frame";
+}
+
+}  // namespace
