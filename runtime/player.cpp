@@ -241,11 +241,13 @@ void Player::addAppHandler(Event event, Atom handler) {
 }
 
 InstanceKind Player::kind(InstanceId id) const {
+    if (id >= instances_.size()) return InstanceKind::Art;
     if (isChild(id)) return child(id).kind;
     return timeline_.placements[id].kind;
 }
 
 Atom Player::name(InstanceId id) const {
+    if (id >= instances_.size()) return kNoAtom;
     if (isChild(id)) return child(id).name;
     return timeline_.placements[id].name;
 }
@@ -327,7 +329,7 @@ void Player::dispatch(InstanceId target, Event event) {
     const auto registered = in.handlers;
     const std::size_t count = in.handlerCount;
     const std::uint32_t generation = in.generation;
-    for (std::size_t k = 0; k < count; ++k) {
+    for (std::size_t k = 0; k < count && !exited_; ++k) {
         if (registered[k].event != event) continue;
         if (instances_[target].generation != generation) break;
         inScript_ = true;
@@ -375,6 +377,7 @@ void Player::pointerUp(Point p) {
     if (target == kNoInstance) return;  // a release that nothing receives ends nothing
     const std::uint32_t generation = instances_[target].generation;
     dispatch(target, Event::Release);
+    if (exited_) return;
     if (target == pressed && pressedGeneration == generation && live(target) && instances_[target].generation == generation)
         dispatch(target, Event::Click);
 }
