@@ -13,7 +13,6 @@ namespace assets {
 // ---- palette --------------------------------------------------------------------------------
 namespace colour {
 inline constexpr rt::Color paper = rt::rgb(0xf6ead4);       // the stage around the board
-inline constexpr rt::Color paperDeep = rt::rgb(0xecd9b9);
 inline constexpr rt::Color ink = rt::rgb(0x3d2c22);         // text on paper
 inline constexpr rt::Color inkSoft = rt::rgb(0x6b5444);
 inline constexpr rt::Color chalk = rt::rgb(0xf4eee0);       // operator and equals on the board
@@ -25,7 +24,8 @@ inline constexpr rt::Color headDark = rt::rgb(0x8f1d14);
 inline constexpr rt::Color headLight = rt::rgb(0xf27a62);
 inline constexpr rt::Color flame = rt::rgb(0xffb43c);
 inline constexpr rt::Color flameCore = rt::rgb(0xfff1b0);
-inline constexpr rt::Color shadow = rt::rgb(0x1a0e06, 0.22f);
+// Shadows: a warm near-black, as translucent as asked.
+constexpr rt::Color shadow(float alpha) { return rt::rgb(0x1a0e06, alpha); }
 inline constexpr rt::Color white = rt::rgb(0xffffff);
 inline constexpr rt::Color gold = rt::rgb(0xf2b53a);
 inline constexpr rt::Color goldDark = rt::rgb(0xb77a12);
@@ -48,7 +48,7 @@ const TierStyle& neutralStyle();
 // A match's length follows the spans of its grid (170 in easy and medium, 140 in hard), a little
 // shorter so that the matches of one digit do not touch.
 constexpr double matchLength(board::GridId g) { return g == board::GridId::Hard ? 124 : 150; }
-constexpr double matchThickness(board::GridId g) { return g == board::GridId::Hard ? 14 : 16; }
+constexpr double matchThickness(board::GridId g) { return g == board::GridId::Hard ? 15 : 18; }
 // The hit area is wider than the match, so that a finger finds it.
 inline constexpr double kMatchHitThickness = 44;
 
@@ -88,6 +88,11 @@ void centredText(rt::Canvas& c, rt::Point centre, std::string_view s, double siz
 // Returns the baseline below the last line.
 double wrappedText(rt::Canvas& c, rt::Point at, std::string_view s, double size, rt::FontWeight w, rt::Color col,
                    double maxWidth, double lineHeight);
+
+// Subpaths of a path being built (after beginPath), so that many shapes of one colour take one fill.
+void rectSubpath(rt::Canvas& c, rt::Rect r);
+void ellipseSubpath(rt::Canvas& c, rt::Point centre, double rx, double ry);
+void roundedRectSubpath(rt::Canvas& c, rt::Rect r, double radius);
 
 // A four-pointed sparkle of radius r.
 void drawSparkle(rt::Canvas& c, rt::Point centre, double r, rt::Color col);

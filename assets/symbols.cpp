@@ -1,36 +1,141 @@
+// Symbol dispatch: hit bounds for the runtime, and which piece of art draws each symbol.
 #include "assets/symbols.h"
 
+#include "assets/art.h"
 #include "shell/symbols.h"
 
 namespace assets {
 
 namespace {
 
-// A match's length follows the spans of its grid: 170 between rows and columns in easy and
-// medium, 140 in hard. The hit area is wider than the match, so that a finger finds it.
-constexpr double matchLength(shell::GridId g) { return g == shell::GridId::Hard ? 124 : 150; }
-constexpr double kMatchHitThickness = 44;
+using shell::GridId;
+using shell::Symbol;
+
+rt::Rect around(Size s) { return rt::centredRect(s.w, s.h); }
+
+GridId gridParam(std::int32_t param) {
+    const auto g = static_cast<unsigned>(param) & 0xffu;
+    return g <= static_cast<unsigned>(GridId::Hard) ? static_cast<GridId>(g) : GridId::Easy;
+}
+
+board::Tier tierParam(std::int32_t param) {
+    return param >= 0 && param <= 2 ? static_cast<board::Tier>(param) : board::Tier::Easy;
+}
+
+const char* menuChoiceText(std::int32_t choice) {
+    switch (static_cast<shell::MenuChoice>(choice)) {
+        case shell::MenuChoice::Easy: return "Easy";
+        case shell::MenuChoice::Medium: return "Medium";
+        case shell::MenuChoice::Hard: return "Hard";
+        case shell::MenuChoice::HowToPlay: return "How to play";
+    }
+    return "";
+}
+
+const TierStyle& menuChoiceStyle(std::int32_t choice) {
+    return choice >= 0 && choice <= 2 ? tierStyle(static_cast<board::Tier>(choice)) : neutralStyle();
+}
 
 }  // namespace
 
 rt::SymbolInfo symbolInfo(rt::SymbolRef ref) {
-    using shell::Symbol;
-    const auto grid = static_cast<shell::GridId>(ref.param);
+    const GridId grid = gridParam(ref.param);
     switch (shell::symbolOf(ref)) {
         case Symbol::MatchH: return {rt::centredRect(matchLength(grid), kMatchHitThickness)};
         case Symbol::MatchV: return {rt::centredRect(kMatchHitThickness, matchLength(grid))};
-        case Symbol::MenuButton: return {rt::centredRect(300, 70)};
-        case Symbol::BackButton:
-        case Symbol::EndButton: return {rt::centredRect(260, 70)};
+        case Symbol::MenuButton: return {around(kMenuButton)};
+        case Symbol::BackButton: return {around(kBackButton)};
+        case Symbol::EndButton: return {around(kEndButton)};
         case Symbol::NextButton:
-        case Symbol::PrevButton: return {rt::centredRect(200, 64)};
-        case Symbol::LevelMenuButton: return {rt::centredRect(160, 56)};
-        case Symbol::PhoneMenuExit: return {rt::centredRect(220, 64)};
-        case Symbol::PhoneMenu: return {rt::centredRect(420, 260)};
-        case Symbol::Success:
-        case Symbol::EndScreen: return {{}, true};
+        case Symbol::PrevButton: return {around(kLevelButton)};
+        case Symbol::LevelMenuButton: return {around(kLevelMenuButton)};
+        case Symbol::PhoneMenuExit: return {around(kPhoneMenuExit)};
+        case Symbol::PhoneMenu: return {around(kPhoneMenu)};
+        case Symbol::Success: return {{}, true};
+        case Symbol::EndScreen: return {{}, tierParam(ref.param) == board::Tier::Hard};
         default: return {};
     }
+}
+
+void drawSymbol(rt::Canvas& c, rt::SymbolRef ref, rt::Point at, int frame) {
+    const std::int32_t param = ref.param;
+    const TierStyle& neutral = neutralStyle();
+    // Full-screen art is drawn from the stage origin; a position moves it as a whole.
+    auto fullScreen = [&](auto&& draw) {
+        if (at.x == 0 && at.y == 0) return draw();
+        c.save();
+        c.translate(at.x, at.y);
+        draw();
+        c.restore();
+    };
+    switch (shell::symbolOf(ref)) {
+        case Symbol::None:
+        case Symbol::Count: break;
+        case Symbol::Backdrop: fullScreen([&] { drawBackdrop(c, param); }); break;
+        case Symbol::MenuTitle: drawMenuTitle(c, at); break;
+        case Symbol::MenuButton: {
+            const TierStyle& s = menuChoiceStyle(param);
+            drawButton(c, at, kMenuButton, menuChoiceText(param), s.accent, s.accentDark, 32);
+            break;
+        }
+        case Symbol::HowToPlay: fullScreen([&] { drawHowToPlay(c); }); break;
+        case Symbol::BackButton: drawButton(c, at, kBackButton, "Back", neutral.accent, neutral.accentDark, 30, Arrow::Left); break;
+        case Symbol::LevelTitle: drawLevelTitle(c, at, param); break;
+        case Symbol::GridGuides: fullScreen([&] { drawGridGuides(c, gridParam(param)); }); break;
+        case Symbol::Operator: drawOperator(c, at, static_cast<char>(param & 0xff), gridParam(param >> 8)); break;
+        case Symbol::Equals: drawEquals(c, at, gridParam(param)); break;
+        case Symbol::MatchH:
+        case Symbol::MatchV: {
+            const GridId g = gridParam(param);
+            drawMatch(c, at, shell::symbolOf(ref) == Symbol::MatchV, matchLength(g), matchThickness(g));
+            break;
+        }
+        case Symbol::NextButton: drawButton(c, at, kLevelButton, "Next", neutral.accent, neutral.accentDark, 28, Arrow::Right); break;
+        case Symbol::PrevButton:
+            drawButton(c, at, kLevelButton, "Previous", neutral.accent, neutral.accentDark, 28, Arrow::Left);
+            break;
+        case Symbol::LevelMenuButton:
+            drawButton(c, at, kLevelMenuButton, "Menu", neutral.accent, neutral.accentDark, 26);
+            break;
+        case Symbol::Success: fullScreen([&] { drawSuccess(c, param, frame); }); break;
+        case Symbol::EndScreen: fullScreen([&] { drawEndScreen(c, tierParam(param), frame); }); break;
+        case Symbol::EndButton: {
+            switch (static_cast<shell::EndChoice>(param)) {
+                case shell::EndChoice::ToMedium: {
+                    const TierStyle& s = tierStyle(board::Tier::Medium);
+                    drawButton(c, at, kEndButton, "Play Medium", s.accent, s.accentDark, 30, Arrow::Right);
+                    break;
+                }
+                case shell::EndChoice::ToHard: {
+                    const TierStyle& s = tierStyle(board::Tier::Hard);
+                    drawButton(c, at, kEndButton, "Play Hard", s.accent, s.accentDark, 30, Arrow::Right);
+                    break;
+                }
+                case shell::EndChoice::ToMenu:
+                    drawButton(c, at, kEndButton, "Main menu", neutral.accent, neutral.accentDark, 30);
+                    break;
+            }
+            break;
+        }
+        case Symbol::PhoneMenu: drawPhoneMenu(c, at); break;
+        case Symbol::PhoneMenuExit: {
+            const TierStyle& s = tierStyle(board::Tier::Hard);
+            drawButton(c, at, kPhoneMenuExit, "Exit", s.accent, s.accentDark, 30);
+            break;
+        }
+    }
+}
+
+void drawStage(rt::Canvas& c, const rt::Player& player) {
+    c.fillRect({0, 0, rt::kStageWidth, rt::kStageHeight}, colour::paper);
+    player.forEachShown([&](const rt::Shown& s) { drawSymbol(c, s.symbol, s.position, s.localFrame); });
+}
+
+void drawBanner(rt::Canvas& c) {
+    const rt::Rect slot = shell::layout::kBannerSlot;
+    c.fillRect(slot, rt::rgb(0xf3f3f3));
+    c.strokeRoundedRect({slot.x0 + 0.5, slot.y0 + 0.5, slot.x1 - 0.5, slot.y1 - 0.5}, 0, 1, rt::rgb(0xb9b9b9));
+    centredText(c, slot.centre(), "Advertisement", 18, rt::FontWeight::Regular, rt::rgb(0x8a8a8a), slot.width() - 20);
 }
 
 }  // namespace assets

@@ -1,4 +1,7 @@
 // The art of every symbol in shell/symbols.h: how it draws on a Canvas, and its hit bounds.
+// Art is vector drawing in code, so it is sharp at any scale. Matches, signs, buttons and
+// titles are drawn centred on their position; backdrops and full-screen art (grid guides,
+// how-to-play, success and end screens) from the stage origin, with their position as an offset.
 #pragma once
 
 #include "runtime/canvas.h"
@@ -8,5 +11,15 @@ namespace assets {
 
 // Hit bounds and animation flag of a symbol, for the runtime.
 rt::SymbolInfo symbolInfo(rt::SymbolRef symbol);
+
+// Draws one symbol at `position`, on local frame `localFrame` (frames since its span began).
+void drawSymbol(rt::Canvas& canvas, rt::SymbolRef symbol, rt::Point position, int localFrame);
+
+// The whole stage: the ground colour, then every shown instance, bottom first.
+void drawStage(rt::Canvas& canvas, const rt::Player& player);
+
+// A stand-in for the ad network's banner, filling the banner slot; front ends draw it above the
+// stage once the game has asked for a banner.
+void drawBanner(rt::Canvas& canvas);
 
 }  // namespace assets

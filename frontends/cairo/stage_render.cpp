@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "assets/symbols.h"
 #include "frontends/cairo/cairo_canvas.h"

@@ -1,0 +1,286 @@
+// The art of the screens: backdrops, the main menu's title, the how-to-play page, level titles,
+// the end screens and the phone menu overlay.
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "assets/art.h"
+#include "shell/symbols.h"
+
+namespace assets {
+
+namespace {
+
+using shell::Backdrop;
+constexpr double kPi = std::numbers::pi;
+constexpr double kHeaderBottom = 88;
+
+void header(rt::Canvas& c, const TierStyle& s) {
+    c.fillRect({0, 0, rt::kStageWidth, kHeaderBottom}, s.accentLight);
+    c.fillRect({0, kHeaderBottom, rt::kStageWidth, kHeaderBottom + 4}, withAlpha(s.accent, 0.55f));
+}
+
+// Rays of light from `centre`, out to `radius` (kept clear of the banner slot by the caller).
+void sunburst(rt::Canvas& c, rt::Point centre, double radius, int rays, rt::Color col) {
+    c.beginPath();
+    for (int i = 0; i < rays; ++i) {
+        const double a0 = 2 * kPi * i / rays, a1 = a0 + kPi / rays;
+        c.moveTo(centre);
+        c.lineTo({centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)});
+        c.lineTo({centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)});
+        c.closePath();
+    }
+    c.fillPath(col);
+}
+
+void levelBoard(rt::Canvas& c, const TierStyle& s) {
+    const rt::Rect b = kBoard;
+    c.fillRoundedRect({b.x0 + 6, b.y1 - 30, b.x1 - 6, b.y1 + 7}, 26, colour::shadow(0.18f));
+    c.fillRoundedRect(b, 26, s.boardEdge);
+    c.fillRoundedRect({b.x0 + 7, b.y0 + 7, b.x1 - 7, b.y1 - 7}, 20, s.board);
+}
+
+void fiveStar(rt::Canvas& c, rt::Point centre, double r, rt::Color col) {
+    c.beginPath();
+    for (int i = 0; i < 10; ++i) {
+        const double a = -kPi / 2 + kPi * i / 5;
+        const double rr = i % 2 ? r * 0.45 : r;
+        const rt::Point p{centre.x + rr * std::cos(a), centre.y + rr * std::sin(a)};
+        if (i == 0) c.moveTo(p);
+        else c.lineTo(p);
+    }
+    c.closePath();
+    c.fillPath(col);
+}
+
+// A round medal with ribbon tails and a star, the emblem of the end screens.
+void medal(rt::Canvas& c, rt::Point centre, double r, const TierStyle& s) {
+    for (int side = -1; side <= 1; side += 2) {
+        const double x = centre.x + side * r * 0.45;
+        c.beginPath();
+        c.moveTo({x - r * 0.28, centre.y + r * 0.3});
+        c.lineTo({x + r * 0.28, centre.y + r * 0.3});
+        c.lineTo({x + r * 0.28 + side * r * 0.12, centre.y + r * 1.55});
+        c.lineTo({x + side * r * 0.06, centre.y + r * 1.3});
+        c.lineTo({x - r * 0.28 + side * r * 0.12, centre.y + r * 1.55});
+        c.closePath();
+        c.fillPath(side < 0 ? s.accent : s.accentDark);
+    }
+    c.fillEllipse({centre.x + 3, centre.y + 5}, r, r, colour::shadow(0.2f));
+    c.fillEllipse(centre, r, r, colour::goldDark);
+    c.fillEllipse({centre.x - 1, centre.y - 2}, r * 0.9, r * 0.9, colour::gold);
+    c.fillEllipse({centre.x, centre.y}, r * 0.72, r * 0.72, mix(colour::gold, colour::goldDark, 0.35));
+    fiveStar(c, {centre.x, centre.y + 2}, r * 0.52, rt::rgb(0xfff3cf));
+}
+
+// Sparks flying out from `centre`; t runs from 0 to 1 over the burst.
+void burst(rt::Canvas& c, rt::Point centre, double radius, double t, rt::Color col, int rays, double turn) {
+    if (t <= 0 || t >= 1) return;
+    const double r = radius * easeOut(t);
+    const double fade = 1 - t * t;
+    c.save();
+    c.setOpacity(fade);
+    for (int i = 0; i < rays; ++i) {
+        const double a = turn + 2 * kPi * i / rays;
+        const double ca = std::cos(a), sa = std::sin(a);
+        const double inner = r * 0.62, drop = radius * 0.12 * t * t;  // sparks sink as they fade
+        c.beginPath();
+        c.moveTo({centre.x + inner * ca, centre.y + inner * sa + drop * 0.5});
+        c.lineTo({centre.x + r * ca, centre.y + r * sa + drop});
+        c.strokePath(4.5, col);
+        c.fillEllipse({centre.x + r * ca, centre.y + r * sa + drop}, 3.6, 3.6, colour::flameCore);
+    }
+    if (t < 0.25) c.fillEllipse(centre, radius * 0.18 * (1 - t * 4), radius * 0.18 * (1 - t * 4), colour::flameCore);
+    c.restore();
+}
+
+// A small deterministic hash for the confetti's scatter.
+constexpr double unit(unsigned n) {
+    n = (n ^ 61u) ^ (n >> 16);
+    n *= 9u;
+    n ^= n >> 4;
+    n *= 0x27d4eb2du;
+    n ^= n >> 15;
+    return (n & 0xffffu) / 65535.0;
+}
+
+void confetti(rt::Canvas& c, int frame) {
+    constexpr rt::Color kColours[5] = {rt::rgb(0xd23a2a), rt::rgb(0xf2b53a), rt::rgb(0x4f9d4a), rt::rgb(0x3f7fc0),
+                                       rt::rgb(0xe08a1e)};
+    constexpr double kTop = 100, kBottom = 470;  // they fade out above the buttons
+    for (unsigned i = 0; i < 44; ++i) {
+        // Side strips only, clear of the texts in the middle.
+        const bool left = i % 2 == 0;
+        const double x0 = left ? 30 + unit(i * 7 + 1) * 200 : 1090 + unit(i * 7 + 1) * 200;
+        const double speed = 3 + unit(i * 7 + 2) * 4;
+        const double y = kTop + std::fmod(unit(i * 7 + 3) * (kBottom - kTop) + frame * speed, kBottom - kTop);
+        const double sway = 14 * std::sin(frame * 0.18 + unit(i * 7 + 4) * 6.28);
+        const double fade = clamp01((kBottom - y) / 60) * clamp01((y - kTop) / 30);
+        c.save();
+        c.setOpacity(fade);
+        c.translate(x0 + sway, y);
+        c.rotate(frame * (0.08 + unit(i * 7 + 5) * 0.12) + i);
+        c.fillRect({-6, -3.5, 6, 3.5}, kColours[i % 5]);
+        c.restore();
+    }
+}
+
+struct EndText {
+    const char* heading;
+    const char* line;
+};
+
+}  // namespace
+
+void drawBackdrop(rt::Canvas& c, int backdrop) {
+    // The stage is paper already (drawStage); each screen adds its own touches.
+    using board::Tier;
+    constexpr rt::Point kEndRays{660, 170};
+    auto level = [&](Tier t) {
+        header(c, tierStyle(t));
+        levelBoard(c, tierStyle(t));
+    };
+    switch (static_cast<Backdrop>(backdrop)) {
+        case Backdrop::Menu: sunburst(c, shell::layout::kMenuTitle, 490, 18, rt::rgb(0xffffff, 0.22f)); break;
+        case Backdrop::HowToPlay: header(c, neutralStyle()); break;
+        case Backdrop::Easy: level(Tier::Easy); break;
+        case Backdrop::Medium: level(Tier::Medium); break;
+        case Backdrop::Hard: level(Tier::Hard); break;
+        case Backdrop::EasyEnd: sunburst(c, kEndRays, 470, 20, withAlpha(tierStyle(Tier::Easy).accentLight, 0.8f)); break;
+        case Backdrop::MediumEnd: sunburst(c, kEndRays, 470, 20, withAlpha(tierStyle(Tier::Medium).accentLight, 0.8f)); break;
+        case Backdrop::HardEnd: sunburst(c, kEndRays, 470, 24, rt::rgb(0xfbe3a8, 0.7f)); break;
+    }
+}
+
+void drawMenuTitle(rt::Canvas& c, rt::Point at) {
+    constexpr std::string_view kTitle = "Matchfix";
+    const double size = 116;
+    const double baseline = at.y + size * 0.30;
+    const double w = c.textWidth(kTitle, size, rt::FontWeight::Bold);
+    c.text({at.x + 4, baseline + 5}, kTitle, size, rt::FontWeight::Bold, rt::TextAlign::Centre,
+           rt::rgb(0xc9955a, 0.55f));
+    c.text({at.x, baseline}, kTitle, size, rt::FontWeight::Bold, rt::TextAlign::Centre, colour::ink);
+    // A lit match on each side, leaning in towards the name.
+    drawLitMatch(c, {at.x - w / 2 - 175, at.y + 62}, {at.x - w / 2 - 45, at.y - 8}, 20);
+    drawLitMatch(c, {at.x + w / 2 + 175, at.y + 62}, {at.x + w / 2 + 45, at.y - 8}, 20);
+    centredText(c, {at.x, at.y + 82}, "Move one match. Make it true.", 26, rt::FontWeight::Regular, colour::inkSoft, 700);
+}
+
+void drawHowToPlay(rt::Canvas& c) {
+    const TierStyle& s = neutralStyle();
+    centredText(c, {660, kHeaderBottom / 2}, "How to play", 46, rt::FontWeight::Bold, s.accentDark, 600);
+
+    // The rules, one match head as the bullet of each.
+    constexpr std::string_view kRules[] = {
+        "Each puzzle is an equation laid out in matches, and as it stands it is wrong.",
+        "Move exactly one match to another place so that the equation is true.",
+        "Press a match, drag it, and let go where it belongs.",
+        "A match let go anywhere else goes back where it came from.",
+        "Next and Previous take you to any level of the tier, solved or not.",
+    };
+    double y = 158;
+    for (std::string_view rule : kRules) {
+        c.fillEllipse({104, y - 9}, 9, 7, colour::headDark);
+        c.fillEllipse({103, y - 10}, 7.5, 5.5, colour::head);
+        y = wrappedText(c, {126, y}, rule, 25, rt::FontWeight::Regular, colour::ink, 560, 33) + 16;
+    }
+
+    // The drawing: 6 + 2 = 9, where one match of the 2 moves and makes it 6 + 3 = 9.
+    const rt::Rect panel{750, 128, 1250, 432};
+    const TierStyle& easy = tierStyle(board::Tier::Easy);
+    c.fillRoundedRect({panel.x0 + 6, panel.y1 - 24, panel.x1 - 6, panel.y1 + 6}, 22, colour::shadow(0.18f));
+    c.fillRoundedRect(panel, 22, easy.boardEdge);
+    c.fillRoundedRect({panel.x0 + 6, panel.y0 + 6, panel.x1 - 6, panel.y1 - 6}, 17, easy.board);
+
+    constexpr double L = 66, T = 10, half = 40;  // match length and thickness, half a place
+    const double cy = 256;
+    auto digitOf = [&](double cx, unsigned segments) {
+        // Segment bits: top, upper-left, upper-right, middle, lower-left, lower-right, bottom.
+        const rt::Point slots[7] = {{cx, cy - 2 * half}, {cx - half, cy - half}, {cx + half, cy - half}, {cx, cy},
+                                    {cx - half, cy + half}, {cx + half, cy + half}, {cx, cy + 2 * half}};
+        for (int i = 0; i < 7; ++i)
+            if (segments & (1u << i)) drawMatch(c, slots[i], i != 0 && i != 3 && i != 6, L, T);
+    };
+    const double x1 = 815, xop = 907, x2 = 1000, xeq = 1093, x3 = 1185;
+    digitOf(x1, 0b1111011);  // 6
+    chalkStroke(c, {xop - 19, cy}, {xop + 19, cy}, 8, colour::chalk);
+    chalkStroke(c, {xop, cy - 19}, {xop, cy + 19}, 8, colour::chalk);
+    // The 2 with its lower-left match moved across (a 3 now); a glow under the moved match.
+    c.fillRoundedRect(rt::centredRect(T + 16, L + 14).offset({x2 + half, cy + half}), 12, withAlpha(colour::gold, 0.35f));
+    digitOf(x2, 0b1101101);
+    chalkStroke(c, {xeq - 20, cy - 10}, {xeq + 20, cy - 10}, 8, colour::chalk);
+    chalkStroke(c, {xeq - 20, cy + 10}, {xeq + 20, cy + 10}, 8, colour::chalk);
+    digitOf(x3, 0b1101111);  // 9
+
+    // Where the match was, and the way it went.
+    const rt::Point from{x2 - half, cy + half}, to{x2 + half, cy + half};
+    c.strokeRoundedRect(rt::centredRect(T + 5, L + 2).offset(from), 6, 2, rt::rgb(0xffffff, 0.6f));
+    c.strokeRoundedRect(rt::centredRect(T + 9, L + 6).offset(to), 8, 2.5, colour::gold);
+    const double below = cy + 2 * half + 22;
+    c.beginPath();
+    c.moveTo({from.x, from.y + L / 2 + 8});
+    c.curveTo({from.x, below + 26}, {to.x, below + 26}, {to.x, to.y + L / 2 + 12});
+    c.strokePath(4, colour::gold);
+    c.beginPath();  // the arrow head, pointing up into the new place
+    c.moveTo({to.x - 10, to.y + L / 2 + 22});
+    c.lineTo({to.x, to.y + L / 2 + 9});
+    c.lineTo({to.x + 10, to.y + L / 2 + 22});
+    c.strokePath(4, colour::gold);
+    centredText(c, {(panel.x0 + panel.x1) / 2, panel.y1 + 36}, "6 + 2 = 9 becomes 6 + 3 = 9", 24, rt::FontWeight::Bold,
+                colour::ink, panel.width());
+}
+
+void drawLevelTitle(rt::Canvas& c, rt::Point at, int levelIndex) {
+    if (levelIndex < 0) levelIndex = 0;
+    const int tier = levelIndex / 20;
+    const TierStyle& s = tierStyle(static_cast<board::Tier>(tier > 2 ? 2 : tier));
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %d", s.name, levelIndex % 20 + 1);
+    centredText(c, at, text, 42, rt::FontWeight::Bold, s.accentDark, 560);
+}
+
+void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
+    static constexpr EndText kTexts[3] = {
+        {"Easy levels done!", "Ready for bigger numbers? The medium sums go up to 35."},
+        {"Medium levels done!", "Only the hard tier is left: two digits on every side."},
+        {"You made it to the end!", "Sixty puzzles, one match at a time. Well played!"},
+    };
+    const auto t = static_cast<std::size_t>(tier) < 3 ? static_cast<std::size_t>(tier) : 0;
+    const TierStyle& s = tierStyle(tier);
+    if (tier == board::Tier::Hard) {
+        // Three seconds of fireworks and confetti; the medal swells in at the start.
+        struct Burst {
+            rt::Point at;
+            int start;
+            rt::Color col;
+        };
+        static constexpr Burst kBursts[] = {
+            {{250, 170}, 0, rt::rgb(0xd23a2a)},   {{1070, 150}, 8, rt::rgb(0xf2b53a)},  {{420, 110}, 18, rt::rgb(0x4f9d4a)},
+            {{1150, 330}, 26, rt::rgb(0x3f7fc0)}, {{180, 360}, 34, rt::rgb(0xe08a1e)},  {{900, 100}, 42, rt::rgb(0xd23a2a)},
+            {{260, 190}, 50, rt::rgb(0xf2b53a)},  {{1080, 190}, 56, rt::rgb(0x4f9d4a)},
+        };
+        confetti(c, frame);
+        for (const Burst& b : kBursts)
+            burst(c, b.at, 95, (frame - b.start) / 24.0, b.col, 14, b.start * 0.37);
+        const double grow = easeOut(clamp01((frame + 1) / 12.0));
+        const double pulse = 1 + 0.04 * std::sin(frame * 0.35);
+        medal(c, {660, 165}, 74 * (0.6 + 0.4 * grow) * pulse, s);
+    } else {
+        medal(c, {660, 165}, 70, s);
+    }
+    centredText(c, {660, 330}, kTexts[t].heading, 64, rt::FontWeight::Bold, s.accentDark, 1100);
+    centredText(c, {660, 410}, kTexts[t].line, 30, rt::FontWeight::Regular, colour::ink, 1000);
+}
+
+void drawPhoneMenu(rt::Canvas& c, rt::Point at) {
+    const rt::Rect r = rt::centredRect(kPhoneMenu.w, kPhoneMenu.h).offset(at);
+    const TierStyle& s = neutralStyle();
+    c.fillRoundedRect(r.offset({0, 10}), 28, colour::shadow(0.30f));
+    c.fillRoundedRect(r, 28, s.accentDark);
+    c.fillRoundedRect({r.x0 + 5, r.y0 + 5, r.x1 - 5, r.y1 - 5}, 24, colour::paper);
+    centredText(c, {at.x, r.y0 + 48}, "Menu", 36, rt::FontWeight::Bold, s.accentDark, kPhoneMenu.w - 60);
+    centredText(c, {at.x, r.y0 + 94}, "Press the menu key again to go back", 19, rt::FontWeight::Regular,
+                colour::inkSoft, kPhoneMenu.w - 50);
+}
+
+}  // namespace assets

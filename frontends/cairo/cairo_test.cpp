@@ -1,0 +1,283 @@
+// Tests of the Cairo backend: text metrics and anchoring, opacity nesting, the stage transform
+// and letterboxing, PNG round trips, and the hit bounds and animation flags that the art
+// reports to the runtime.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "assets/symbols.h"
+#include "frontends/cairo/cairo_canvas.h"
+#include "frontends/cairo/stage_render.h"
+#include "shell/symbols.h"
+
+namespace {
+
+using shell::Symbol;
+using shell::symbol;
+
+// A transparent ARGB surface with a CairoCanvas on it.
+struct Target {
+    Target(int w, int h, double scale = 1)
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)) {
+        cairo_scale(cr, scale, scale);
+    }
+    ~Target() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    std::uint32_t pixel(int x, int y) {
+        cairo_surface_flush(surface);
+        const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    }
+    // Columns that hold any painted pixel: first and last, or -1 when none.
+    std::pair<int, int> paintedColumns() {
+        cairo_surface_flush(surface);
+        const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+        int first = -1, last = -1;
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                if ((pixel(x, y) >> 24) > 40) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+        return {first, last};
+    }
+
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
+
+unsigned alphaOf(std::uint32_t argb) { return argb >> 24; }
+unsigned redOf(std::uint32_t argb) { return (argb >> 16) & 0xff; }
+unsigned greenOf(std::uint32_t argb) { return (argb >> 8) & 0xff; }
+
+// A one-frame stage of the given symbols, for rendering without the game.
+rt::Timeline stageOf(std::initializer_list<std::pair<rt::SymbolRef, rt::Point>> items) {
+    rt::Timeline t;
+    t.frameCount = 1;
+    t.labels.assign(1, rt::kNoAtom);
+    for (const auto& [ref, at] : items) t.place("", rt::InstanceKind::Art, ref, at, 1, 1);
+    return t;
+}
+
+rt::Timeline menuStage() {
+    return stageOf({{symbol(Symbol::Backdrop, shell::Backdrop::Menu), {}},
+                    {symbol(Symbol::MenuButton, shell::MenuChoice::Easy), shell::layout::kMenuButtons[0]}});
+}
+
+std::string tempPath(const char* name) { return ::testing::TempDir() + name; }
+
+TEST(CairoFonts, LoadedFromTheFilesBesideTheExecutable) {
+    EXPECT_TRUE(cairofe::fontFilesLoaded());
+    const std::string dir = cairofe::bundledFontDirectory();
+    EXPECT_EQ(dir.substr(dir.size() - 6), "/fonts");
+}
+
+TEST(CairoText, WidthFollowsTheSizeAndNotTheScale) {
+    Target one(10, 10), two(10, 10, 2.0);
+    cairofe::CairoCanvas c1(one.cr), c2(two.cr);
+    for (const rt::FontWeight w : {rt::FontWeight::Regular, rt::FontWeight::Bold}) {
+        const double at20 = c1.textWidth("How to play", 20, w);
+        EXPECT_GT(at20, 80);
+        EXPECT_NEAR(c1.textWidth("How to play", 40, w), 2 * at20, at20 * 0.01);
+        // The same text takes the same stage width on a 2x device: layouts hold at every scale.
+        EXPECT_NEAR(c2.textWidth("How to play", 20, w), at20, at20 * 0.005);
+    }
+}
+
+TEST(CairoText, AlignmentAnchorsTheTextAtItsPoint) {
+    struct Case {
+        rt::TextAlign align;
+        const char* name;
+    };
+    const Case cases[] = {{rt::TextAlign::Left, "left"}, {rt::TextAlign::Centre, "centre"}, {rt::TextAlign::Right, "right"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Target t(600, 80);
+        cairofe::CairoCanvas c(t.cr);
+        const double width = c.textWidth("Medium", 40, rt::FontWeight::Bold);
+        c.text({300, 55}, "Medium", 40, rt::FontWeight::Bold, k.align, rt::rgb(0x000000));
+        const auto [first, last] = t.paintedColumns();
+        ASSERT_GE(first, 0);
+        const double left = k.align == rt::TextAlign::Left ? 300 : k.align == rt::TextAlign::Centre ? 300 - width / 2 : 300 - width;
+        // Ink fills the advance but for the small side bearings of "M" and "m".
+        EXPECT_NEAR(first, left, 4);
+        EXPECT_NEAR(last, left + width, 4);
+    }
+}
+
+TEST(CairoText, LongAndMalformedTextsAreSafe) {
+    Target t(200, 60);
+    cairofe::CairoCanvas c(t.cr);
+    const std::string longText(400, 'm');  // more glyphs than the canvas lays out at once
+    const double w = c.textWidth(longText, 10, rt::FontWeight::Regular);
+    EXPECT_GT(w, 100 * c.textWidth("m", 10, rt::FontWeight::Regular));
+    EXPECT_TRUE(std::isfinite(w));
+    c.text({0, 40}, longText, 10, rt::FontWeight::Regular, rt::TextAlign::Left, rt::rgb(0x000000));
+
+    const std::string malformed = "\xff\xfe";
+    EXPECT_EQ(c.textWidth(malformed, 20, rt::FontWeight::Bold), 0);
+    Target clean(200, 60);
+    cairofe::CairoCanvas cc(clean.cr);
+    cc.text({10, 40}, malformed, 20, rt::FontWeight::Bold, rt::TextAlign::Left, rt::rgb(0x000000));
+    EXPECT_EQ(clean.paintedColumns().first, -1);
+    EXPECT_EQ(c.textWidth("", 20, rt::FontWeight::Bold), 0);
+}
+
+TEST(CairoCanvas, OpacityMultipliesAndNestsWithSaveAndRestore) {
+    Target t(60, 10);
+    cairofe::CairoCanvas c(t.cr);
+    auto square = [&](int i) { c.fillRect({i * 10.0, 0, i * 10.0 + 10, 10}, rt::rgb(0xffffff)); };
+    square(0);  // 1
+    c.save();
+    c.setOpacity(0.5);
+    square(1);  // 0.5
+    c.save();
+    c.setOpacity(0.5);
+    square(2);  // 0.25
+    c.restore();
+    square(3);  // 0.5 again
+    c.restore();
+    square(4);  // 1 again
+    c.setOpacity(2.0);  // clamped: never above 1
+    square(5);
+    const unsigned expected[] = {255, 128, 64, 128, 255, 255};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(alphaOf(t.pixel(i * 10 + 5, 5)), expected[i], 1) << "square " << i;
+}
+
+TEST(CairoCanvas, UnbalancedRestoreChangesNothing) {
+    Target t(20, 10);
+    cairofe::CairoCanvas c(t.cr);
+    c.restore();
+    c.translate(10, 0);
+    c.fillRect({0, 0, 10, 10}, rt::rgb(0xffffff));
+    EXPECT_EQ(alphaOf(t.pixel(5, 5)), 0u);
+    EXPECT_EQ(alphaOf(t.pixel(15, 5)), 255u);
+    EXPECT_EQ(cairo_status(t.cr), CAIRO_STATUS_SUCCESS);
+}
+
+TEST(StageRender, FitStageLetterboxes) {
+    struct Case {
+        int w, h;
+        double scale, x, y;
+    };
+    const Case cases[] = {
+        {1320, 720, 1, 0, 0},   {2640, 1440, 2, 0, 0},        {1320, 1000, 1, 0, 140},
+        {2000, 720, 1, 340, 0}, {660, 720, 0.5, 0, 180}, {0, 0, 1, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
+        const cairofe::StageView v = cairofe::fitStage(k.w, k.h);
+        EXPECT_DOUBLE_EQ(v.scale, k.scale);
+        EXPECT_DOUBLE_EQ(v.offsetX, k.x);
+        EXPECT_DOUBLE_EQ(v.offsetY, k.y);
+    }
+    const cairofe::StageView v = cairofe::fitStage(2000, 720);
+    EXPECT_EQ(v.toStage({340 + 660, 300}), (rt::Point{660, 300}));
+}
+
+TEST(StageRender, BufferHoldsTheBarsAndTheStage) {
+    rt::Player player(menuStage(), assets::symbolInfo);
+    player.start();
+    const int w = 1320, h = 1000, stride = w * 4;
+    std::vector<unsigned char> buf(static_cast<std::size_t>(stride) * h);
+    cairofe::RenderOptions options;
+    options.letterbox = rt::rgb(0x000000);
+    ASSERT_TRUE(cairofe::renderStage(player, buf.data(), w, h, stride, options));
+    auto at = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(buf.data() + y * stride)[x]; };
+    EXPECT_EQ(at(660, 10), 0xff000000u);   // the bar above
+    EXPECT_EQ(at(660, 990), 0xff000000u);  // the bar below
+    const std::uint32_t button = at(660, 140 + 318);  // on the Easy button's face, below its label
+    EXPECT_GT(greenOf(button), redOf(button) + 40);
+
+    EXPECT_FALSE(cairofe::renderStage(player, nullptr, w, h, stride));
+    EXPECT_FALSE(cairofe::renderStage(player, buf.data(), w, h, w * 4 - 4));
+    EXPECT_FALSE(cairofe::renderStage(player, buf.data(), 0, h, stride));
+}
+
+TEST(StageRender, PngRoundTripAtScale) {
+    rt::Player player(menuStage(), assets::symbolInfo);
+    player.start();
+    const cairofe::Image image = cairofe::renderStageImage(player, 2);
+    ASSERT_EQ(image.width, 2640);
+    ASSERT_EQ(image.height, 1440);
+    const std::string path = tempPath("matchfix_stage.png");
+    ASSERT_TRUE(cairofe::writeStagePng(player, path, 2));
+    const cairofe::Image back = cairofe::readPng(path);
+    ASSERT_EQ(back.width, 2640);
+    ASSERT_EQ(back.height, 1440);
+    for (const auto& [x, y] : {std::pair{1320, 636}, std::pair{10, 10}, std::pair{2630, 1430}})
+        EXPECT_EQ(back.at(x, y), image.at(x, y)) << x << "," << y;
+    std::remove(path.c_str());
+
+    EXPECT_FALSE(cairofe::writeStagePng(player, "/nonexistent-dir/stage.png"));
+    EXPECT_TRUE(cairofe::readPng("/nonexistent-dir/stage.png").empty());
+    EXPECT_TRUE(cairofe::renderStageImage(player, 0).empty());
+}
+
+TEST(StageRender, BannerShowsOnlyWhenAsked) {
+    rt::Player player(menuStage(), assets::symbolInfo);
+    player.start();
+    const rt::Point c = shell::layout::kBannerSlot.centre();
+    const cairofe::Image plain = cairofe::renderStageImage(player, 1);
+    cairofe::RenderOptions withBanner;
+    withBanner.banner = true;
+    const cairofe::Image shown = cairofe::renderStageImage(player, 1, withBanner);
+    const int x = static_cast<int>(c.x), y0 = static_cast<int>(shell::layout::kBannerSlot.y0) + 2;
+    EXPECT_NE(plain.at(x - 150, y0), shown.at(x - 150, y0));
+    // Outside the slot the two are the same.
+    EXPECT_EQ(plain.at(x, y0 - 10), shown.at(x, y0 - 10));
+}
+
+TEST(SymbolInfo, HitBoundsAndAnimation) {
+    struct Case {
+        const char* name;
+        rt::SymbolRef ref;
+        bool hit;
+        bool animated;
+    };
+    const Case cases[] = {
+        {"MatchH easy", symbol(Symbol::MatchH, shell::GridId::Easy), true, false},
+        {"MatchV hard", symbol(Symbol::MatchV, shell::GridId::Hard), true, false},
+        {"MenuButton", symbol(Symbol::MenuButton, shell::MenuChoice::HowToPlay), true, false},
+        {"BackButton", symbol(Symbol::BackButton), true, false},
+        {"NextButton", symbol(Symbol::NextButton), true, false},
+        {"PrevButton", symbol(Symbol::PrevButton), true, false},
+        {"LevelMenuButton", symbol(Symbol::LevelMenuButton), true, false},
+        {"EndButton", symbol(Symbol::EndButton, shell::EndChoice::ToMenu), true, false},
+        {"PhoneMenuExit", symbol(Symbol::PhoneMenuExit), true, false},
+        {"Success", symbol(Symbol::Success, 0), false, true},
+        {"EndScreen easy", symbol(Symbol::EndScreen, board::Tier::Easy), false, false},
+        {"EndScreen medium", symbol(Symbol::EndScreen, board::Tier::Medium), false, false},
+        {"EndScreen hard", symbol(Symbol::EndScreen, board::Tier::Hard), false, true},
+        {"Backdrop", symbol(Symbol::Backdrop, shell::Backdrop::Hard), false, false},
+        {"GridGuides", symbol(Symbol::GridGuides, shell::GridId::Medium), false, false},
+        {"Operator", symbol(Symbol::Operator, '-' | (3 << 8)), false, false},
+        {"LevelTitle", symbol(Symbol::LevelTitle, 59), false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const rt::SymbolInfo info = assets::symbolInfo(k.ref);
+        EXPECT_EQ(!info.hit.empty(), k.hit);
+        EXPECT_EQ(info.animated, k.animated);
+        if (k.hit) {  // a finger's width at least, centred on the instance
+            EXPECT_GE(std::min(info.hit.width(), info.hit.height()), 40);
+            EXPECT_EQ(info.hit.centre(), (rt::Point{0, 0}));
+        }
+    }
+    // A match is as long as its grid's spans allow: shorter in hard, where places are narrower.
+    const rt::Rect easy = assets::symbolInfo(symbol(Symbol::MatchH, shell::GridId::Easy)).hit;
+    const rt::Rect hard = assets::symbolInfo(symbol(Symbol::MatchH, shell::GridId::Hard)).hit;
+    EXPECT_LT(easy.width(), 170);
+    EXPECT_LT(hard.width(), 140);
+    EXPECT_LT(hard.width(), easy.width());
+}
+
+}  // namespace
