@@ -1,0 +1,130 @@
+// Probes on rendered stages: a match shows at every piece's centre, every button is drawn where
+// its hit area is, and nothing but the banner ever touches the banner slot. Each probe compares
+// a render with the same stage where the thing probed has been moved away, so it relies on no
+// colour of the art.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/symbols.h"
+#include "frontends/cairo/stage_render.h"
+#include "levels/catalogue.h"
+#include "shell/game.h"
+#include "shell/symbols.h"
+
+namespace {
+
+constexpr rt::Point kAway{-5000, -5000};
+
+struct Changed {
+    int count = 0;
+    rt::Rect box{1e9, 1e9, -1e9, -1e9};
+};
+
+// The stage pixels (in stage coordinates) where two renders at `scale` differ.
+Changed difference(const cairofe::Image& a, const cairofe::Image& b, double scale) {
+    Changed c;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if (a.at(x, y) == b.at(x, y)) continue;
+            ++c.count;
+            c.box = {std::min(c.box.x0, x / scale), std::min(c.box.y0, y / scale), std::max(c.box.x1, (x + 1) / scale),
+                     std::max(c.box.y1, (y + 1) / scale)};
+        }
+    }
+    return c;
+}
+
+bool pixelDiffers(const cairofe::Image& a, const cairofe::Image& b, rt::Point stage, double scale) {
+    const int x = static_cast<int>(stage.x * scale), y = static_cast<int>(stage.y * scale);
+    return a.at(x, y) != b.at(x, y);
+}
+
+std::vector<rt::InstanceId> liveOfKind(const rt::Player& p, rt::InstanceKind kind) {
+    std::vector<rt::InstanceId> ids;
+    p.forEachShown([&](const rt::Shown& s) {
+        if (p.kind(s.id) == kind) ids.push_back(s.id);
+    });
+    return ids;
+}
+
+class RenderProbe : public ::testing::Test {
+protected:
+    RenderProbe() { game_.start(); }
+    void go(std::string_view label) { p().gotoAndPlay(p().names().find(label)); }
+    rt::Player& p() { return game_.player(); }
+    std::string name(rt::InstanceId id) { return std::string(p().names().text(p().name(id))); }
+
+    shell::Game game_{assets::symbolInfo};
+};
+
+TEST_F(RenderProbe, AMatchShowsAtTheCentreOfEveryPiece) {
+    for (const board::LevelRecord& level : levels::catalogue()) {
+        if (level.pieces.empty()) continue;
+        SCOPED_TRACE(level.label);
+        go(level.label);
+        for (double scale : {1.0, 2.0}) {
+            const cairofe::Image shown = cairofe::renderStageImage(p(), scale);
+            const auto pieces = liveOfKind(p(), rt::InstanceKind::Piece);
+            std::vector<rt::Point> homes;
+            for (rt::InstanceId id : pieces) homes.push_back(p().position(id));
+            for (rt::InstanceId id : pieces) p().setPosition(id, kAway);
+            const cairofe::Image bare = cairofe::renderStageImage(p(), scale);
+            for (std::size_t k = 0; k < pieces.size(); ++k) {
+                EXPECT_TRUE(pixelDiffers(shown, bare, homes[k], scale)) << name(pieces[k]) << " at scale " << scale;
+                p().setPosition(pieces[k], homes[k]);
+            }
+            if (::testing::Test::HasFailure()) return;
+        }
+        go("menu");
+    }
+}
+
+TEST_F(RenderProbe, EveryButtonIsDrawnWhereItsHitAreaIs) {
+    std::vector<std::string> screens = {"menu", "howtoplay", "easy_end", "medium_end", std::string(levels::kHardEndLabel)};
+    for (const board::LevelRecord& level : levels::catalogue()) screens.push_back(level.label);
+    for (const std::string& screen : screens) {
+        SCOPED_TRACE(screen);
+        go(screen);
+        const cairofe::Image shown = cairofe::renderStageImage(p());
+        for (rt::InstanceId id : liveOfKind(p(), rt::InstanceKind::Button)) {
+            const rt::Rect hit = p().hitArea(id);
+            const rt::Point home = p().position(id);
+            p().setPosition(id, kAway);
+            const Changed drawn = difference(shown, cairofe::renderStageImage(p()), 1);
+            p().setPosition(id, home);
+            // The face covers the hit area's centre and stays within it, give or take a shadow.
+            constexpr double kShadow = 12;
+            EXPECT_TRUE(drawn.box.contains(hit.centre())) << name(id);
+            EXPECT_GE(drawn.box.x0, hit.x0 - kShadow) << name(id);
+            EXPECT_GE(drawn.box.y0, hit.y0 - kShadow) << name(id);
+            EXPECT_LE(drawn.box.x1, hit.x1 + kShadow) << name(id);
+            EXPECT_LE(drawn.box.y1, hit.y1 + kShadow) << name(id);
+            EXPECT_FALSE(drawn.box.empty()) << name(id);
+        }
+    }
+}
+
+TEST_F(RenderProbe, TheBannerSlotShowsOnlyTheBanner) {
+    const rt::Rect slot = shell::layout::kBannerSlot;
+    const auto slotOf = [&](const cairofe::Image& img) {
+        std::vector<std::uint32_t> pixels;
+        for (int y = static_cast<int>(slot.y0); y < static_cast<int>(slot.y1); ++y)
+            for (int x = static_cast<int>(slot.x0); x < static_cast<int>(slot.x1); ++x) pixels.push_back(img.at(x, y));
+        return pixels;
+    };
+    go("menu");
+    const auto ground = slotOf(cairofe::renderStageImage(p()));
+    for (const std::string screen : {"howtoplay", "matche1", "matche_medium20", "matche_hard1", "easy_end", "medium_end"}) {
+        SCOPED_TRACE(screen);
+        go(screen);
+        EXPECT_EQ(slotOf(cairofe::renderStageImage(p())), ground);
+    }
+    // the banner itself does fill it
+    cairofe::RenderOptions withBanner;
+    withBanner.banner = true;
+    EXPECT_NE(slotOf(cairofe::renderStageImage(p(), 1, withBanner)), ground);
+}
+
+}  // namespace
