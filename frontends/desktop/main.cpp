@@ -1,0 +1,428 @@
+// matchfix: the game in a desktop window. SDL2 gives the window, pointer and key input, the
+// cursor and the lifecycle; frontends/cairo/stage_render.h draws the stage into a pixel buffer that
+// goes to a streaming texture. The game itself is shell::Game over the runtime (runtime/player.h):
+// this file feeds it ticks, and pointer and key input in stage coordinates, and presents what it
+// shows. Its partners: options.h (command line), tick_clock.h (24 ticks a second), view.h (window
+// and touch positions on the stage).
+//
+// The loop: ticks fall due on a monotonic clock; the screen is drawn only when what the game shows
+// changed (Player::revision) or the window needs it, at most once per display refresh; in between,
+// the loop sleeps in SDL_WaitEventTimeout until the next tick or the next event.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "assets/symbols.h"
+#include "frontends/cairo/stage_render.h"
+#include "frontends/desktop/options.h"
+#include "frontends/desktop/tick_clock.h"
+#include "frontends/desktop/view.h"
+#include "runtime/ads.h"
+#include "shell/game.h"
+
+namespace desktop {
+
+namespace {
+
+using Clock = TickClock::Clock;
+
+// The ad network's stand-in: once the game has asked for a banner, it is drawn in its slot.
+class BannerStandIn final : public rt::AdService {
+public:
+    void setAdUnitIds(std::string_view, std::string_view) override {}
+    void showBanner() override { shown = true; }
+    bool shown = false;
+};
+
+// The game has one pointer. It is held by the mouse's left button or by one finger; while one
+// holds it the other, and every further finger, is ignored, so one touch is one press.
+enum class Holder { None, Mouse, Finger };
+
+// The runtime's key codes: the three device keys by their desktop stand-ins, any other key by
+// its SDL keycode.
+int keyCode(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return rt::keys::kBack;
+        case SDLK_F1:
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return rt::keys::kMenu;
+        case SDLK_F3:
+        case SDLK_AC_SEARCH: return rt::keys::kSearch;
+        default: return key;
+    }
+}
+
+class App {
+public:
+    explicit App(const Options& options) : options_(options), game_(assets::symbolInfo) {}
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // SDL, the window, its renderer and the cursors. On failure: false, with a one-line `error`.
+    bool open(std::string& error);
+    // Plays until the window closes, the game exits or the tick budget is spent; returns the exit status.
+    int run();
+
+private:
+    rt::Player& player() { return game_.player(); }
+    void handle(const SDL_Event& e);
+    void handleWindow(const SDL_WindowEvent& e);
+    void afterInput();
+    bool needsDraw() const { return dirty_ || game_.player().revision() != drawnRevision_ || ads_.shown != drawnBanner_; }
+    void draw();
+    PixelSize drawableSize() const;
+    rt::Point fromWindow(int x, int y) const;
+    cairofe::RenderOptions renderOptions() const;
+    bool writeScreenshot(const std::string& path);
+
+    Options options_;
+    shell::Game game_;
+    BannerStandIn ads_;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    bool sdlStarted_ = false;
+    int maxTextureWidth_ = 0, maxTextureHeight_ = 0;  // 0: no stated limit
+    bool textureFailed_ = false;
+    Clock::duration minFrameInterval_{};  // without vsync: the display's refresh period
+    Clock::time_point nextDrawAllowed_{};
+
+    cairofe::Image frame_;  // what the texture holds, at the texture's size
+    bool dirty_ = true;     // the window needs drawing whatever the game shows
+    std::uint64_t drawnRevision_ = 0;
+    bool drawnBanner_ = false;
+
+    Holder holder_ = Holder::None;
+    SDL_FingerID finger_ = 0;
+    bool handShown_ = false;
+    rt::Atom loggedLabel_ = rt::kNoAtom;
+    long long ticks_ = 0;
+    bool quit_ = false;
+};
+
+App::~App() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (hand_) SDL_FreeCursor(hand_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool App::open(std::string& error) {
+    SDL_SetMainReady();
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");          // the mouse makes no touches
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");    // a click that focuses the window counts
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");     // a puzzle at rest may let the screen sleep
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    // Without a display SDL falls back to drivers whose windows nobody sees; those only on request.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && !SDL_getenv("SDL_VIDEODRIVER") && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        error = "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return false;
+    }
+
+    int width = options_.width, height = options_.height;
+    SDL_Rect usable;
+    if (!options_.sizeGiven && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+        (width > usable.w || height > usable.h)) {
+        // The default size does not fit this display: as large as fits, keeping the stage's aspect.
+        const double f = std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
+        width = std::max(1, static_cast<int>(width * f));
+        height = std::max(1, static_cast<int>(height * f));
+    }
+    window_ = SDL_CreateWindow("Matchfix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    bool vsync = false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        maxTextureWidth_ = info.max_texture_width;
+        maxTextureHeight_ = info.max_texture_height;
+    }
+    if (!vsync) {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+        minFrameInterval_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+    }
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (arrow_) SDL_SetCursor(arrow_);
+    return true;
+}
+
+int App::run() {
+    player().setAdService(&ads_);
+    game_.start();
+    afterInput();
+    TickClock clock(Clock::now());
+    while (!quit_) {
+        if (options_.frames >= 0 && ticks_ >= options_.frames) break;
+        for (int n = clock.due(Clock::now()); n > 0 && !quit_; --n) {
+            player().tick();
+            ++ticks_;
+            afterInput();
+            if (options_.frames >= 0 && ticks_ >= options_.frames) quit_ = true;
+        }
+        if (quit_) break;
+
+        Clock::time_point now = Clock::now();
+        bool drawPending = needsDraw();
+        if (drawPending && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+            // Nothing to see; a present could block until the window shows again. It is drawn then.
+            dirty_ = true;
+            drawPending = false;
+        }
+        if (drawPending && now >= nextDrawAllowed_) {
+            draw();  // with vsync, waits for the display
+            now = Clock::now();
+            drawPending = false;
+        }
+        Clock::time_point until = clock.next();
+        if (drawPending) until = std::min(until, nextDrawAllowed_);
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp<long long>(wait, 0, 1000)))) {
+            handle(e);
+            while (!quit_ && SDL_PollEvent(&e)) handle(e);
+        }
+    }
+    if (!options_.screenshot.empty() && !writeScreenshot(options_.screenshot)) {
+        std::fprintf(stderr, "matchfix: cannot write the screenshot %s\n", options_.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+void App::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; return;
+        case SDL_WINDOWEVENT: handleWindow(e.window); return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The texture's contents (or the texture itself) are gone: make it again.
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = nullptr;
+            dirty_ = true;
+            return;
+
+        // The mouse. SDL also reports touches as mouse events (SDL_TOUCH_MOUSEID); those come
+        // through the finger events below instead.
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || holder_ == Holder::Finger) return;
+            player().pointerMove(fromWindow(e.motion.x, e.motion.y));
+            afterInput();
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || holder_ == Holder::Finger) return;
+            holder_ = Holder::Mouse;
+            SDL_CaptureMouse(SDL_TRUE);  // the release arrives even outside the window
+            player().pointerDown(fromWindow(e.button.x, e.button.y));
+            afterInput();
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || holder_ == Holder::Finger) return;
+            if (holder_ == Holder::Mouse) SDL_CaptureMouse(SDL_FALSE);
+            holder_ = Holder::None;
+            // Off the stage (outside the window) it reaches nothing, and so ends nothing.
+            player().pointerUp(fromWindow(e.button.x, e.button.y));
+            afterInput();
+            return;
+
+        // Touch: the first finger down is the pointer until it lifts.
+        case SDL_FINGERDOWN:
+            if (holder_ != Holder::None) return;
+            holder_ = Holder::Finger;
+            finger_ = e.tfinger.fingerId;
+            player().pointerDown(fingerToStage({e.tfinger.x, e.tfinger.y}, drawableSize()));
+            afterInput();
+            return;
+        case SDL_FINGERMOTION:
+            if (holder_ != Holder::Finger || e.tfinger.fingerId != finger_) return;
+            player().pointerMove(fingerToStage({e.tfinger.x, e.tfinger.y}, drawableSize()));
+            afterInput();
+            return;
+        case SDL_FINGERUP:
+            if (holder_ != Holder::Finger || e.tfinger.fingerId != finger_) return;
+            holder_ = Holder::None;
+            player().pointerUp(fingerToStage({e.tfinger.x, e.tfinger.y}, drawableSize()));
+            afterInput();
+            return;
+
+        case SDL_KEYDOWN:
+            if (e.key.repeat || e.key.keysym.sym == SDLK_UNKNOWN) return;
+            player().keyDown(keyCode(e.key.keysym.sym));
+            afterInput();
+            return;
+
+        case SDL_APP_WILLENTERBACKGROUND:
+            // The application is being sent to the background: the device shell's deactivate
+            // notification goes here (and with the window's focus loss below) once it is decided.
+            return;
+        default: return;
+    }
+}
+
+void App::handleWindow(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // A new drawable size gets a new texture when it is drawn.
+            dirty_ = true;
+            return;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Not a release: a drag in progress goes on when the pointer comes back. The device
+            // shell's deactivate notification goes here once it is decided.
+            return;
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; return;
+        default: return;
+    }
+}
+
+// After every event handed to the game and every tick: the cursor follows what lies under the
+// pointer, a new label is logged, and the game's exit ends the loop.
+void App::afterInput() {
+    const bool hand = player().cursorIsHand();
+    if (hand != handShown_) {
+        handShown_ = hand;
+        if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
+    }
+    if (options_.logLabels) {
+        const rt::Atom label = player().label();
+        if (label != rt::kNoAtom && label != loggedLabel_) {
+            loggedLabel_ = label;
+            const std::string_view text = player().names().text(label);
+            std::printf("label %.*s\n", static_cast<int>(text.size()), text.data());
+            std::fflush(stdout);
+        }
+    }
+    if (player().exited()) quit_ = true;
+}
+
+PixelSize App::drawableSize() const {
+    PixelSize s;
+    if (SDL_GetRendererOutputSize(renderer_, &s.width, &s.height) != 0) s = {};
+    return s;
+}
+
+rt::Point App::fromWindow(int x, int y) const {
+    PixelSize window;
+    SDL_GetWindowSize(window_, &window.width, &window.height);
+    return windowToStage({static_cast<double>(x), static_cast<double>(y)}, window, drawableSize());
+}
+
+cairofe::RenderOptions App::renderOptions() const {
+    cairofe::RenderOptions o;
+    o.banner = ads_.shown;
+    return o;
+}
+
+void App::draw() {
+    dirty_ = false;
+    drawnRevision_ = game_.player().revision();
+    drawnBanner_ = ads_.shown;
+    nextDrawAllowed_ = Clock::now() + minFrameInterval_;
+
+    const PixelSize out = drawableSize();
+    if (out.width <= 0 || out.height <= 0) return;
+    // The texture matches the drawable, unless that exceeds what the renderer can hold: then it is
+    // as large as it can be and stretched, at a small loss of sharpness.
+    double f = 1;
+    if (maxTextureWidth_ > 0) f = std::min(f, static_cast<double>(maxTextureWidth_) / out.width);
+    if (maxTextureHeight_ > 0) f = std::min(f, static_cast<double>(maxTextureHeight_) / out.height);
+    const int w = std::max(1, static_cast<int>(out.width * f));
+    const int h = std::max(1, static_cast<int>(out.height * f));
+    if (!texture_ || w != frame_.width || h != frame_.height) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!texture_) {
+            if (!textureFailed_) std::fprintf(stderr, "matchfix: cannot make a %dx%d texture: %s\n", w, h, SDL_GetError());
+            textureFailed_ = true;
+            frame_ = {};
+            return;
+        }
+        textureFailed_ = false;
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        frame_.width = w;
+        frame_.height = h;
+        frame_.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    }
+    unsigned char* pixels = reinterpret_cast<unsigned char*>(frame_.pixels.data());
+    if (!cairofe::renderStage(game_.player(), pixels, w, h, w * 4, renderOptions())) return;
+    SDL_UpdateTexture(texture_, nullptr, pixels, w * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+// What the window shows now, at the drawable's size, as a PNG.
+bool App::writeScreenshot(const std::string& path) {
+    PixelSize out = drawableSize();
+    if (out.width <= 0 || out.height <= 0) out = {options_.width, options_.height};
+    cairofe::Image image;
+    image.width = out.width;
+    image.height = out.height;
+    image.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height), 0);
+    if (!cairofe::renderStage(game_.player(), reinterpret_cast<unsigned char*>(image.pixels.data()), out.width, out.height,
+                              out.width * 4, renderOptions()))
+        return false;
+    return cairofe::writePng(image, path);
+}
+
+}  // namespace
+
+}  // namespace desktop
+
+int main(int argc, char** argv) {
+    desktop::Options options;
+    std::string error;
+    if (!desktop::parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "matchfix: %s\n%s", error.c_str(), desktop::usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(desktop::usage(), stdout);
+        return 0;
+    }
+    try {
+        desktop::App app(options);
+        if (!app.open(error)) {
+            std::fprintf(stderr, "matchfix: %s\n", error.c_str());
+            return 1;
+        }
+        return app.run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "matchfix: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,28 @@
+// The command line of the desktop front end (frontends/desktop/main.cpp). The game itself takes
+// none; these are for trying a window size and for the smoke test (tests/desktop/).
+#pragma once
+
+#include <string>
+
+namespace desktop {
+
+struct Options {
+    int width = 1320;  // initial window size, in window coordinates
+    int height = 720;
+    bool sizeGiven = false;
+    long long frames = -1;   // quit after this many ticks; -1: run until closed
+    std::string screenshot;  // when set: the window's picture is written there as a PNG on quitting
+    bool logLabels = false;  // print "label L" on standard output for each new label entered
+    bool help = false;
+};
+
+inline constexpr int kMaxWindowSide = 16384;
+
+// Reads argv[1..argc-1]. On a malformed command line returns false with `error` set to a
+// one-line message.
+bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+
+// The usage text, several lines, ending in a newline.
+const char* usage();
+
+}  // namespace desktop

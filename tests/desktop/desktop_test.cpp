@@ -1,0 +1,139 @@
+// The desktop front end's parts that need no display: its command line, the tick clock's
+// catch-up after a stall, and where window and touch positions land on the stage.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontends/desktop/options.h"
+#include "frontends/desktop/tick_clock.h"
+#include "frontends/desktop/view.h"
+
+namespace {
+
+using desktop::Options;
+
+bool parse(std::vector<const char*> args, Options& options, std::string& error) {
+    args.insert(args.begin(), "matchfix");
+    return desktop::parseOptions(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+TEST(DesktopOptions, Defaults) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_EQ(o.width, 1320);
+    EXPECT_EQ(o.height, 720);
+    EXPECT_FALSE(o.sizeGiven);
+    EXPECT_EQ(o.frames, -1);
+    EXPECT_TRUE(o.screenshot.empty());
+    EXPECT_FALSE(o.logLabels);
+}
+
+TEST(DesktopOptions, EveryOption) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parse({"--size", "800x450", "--frames", "0", "--screenshot-on-exit", "a.png", "--log-labels"}, o, error)) << error;
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 450);
+    EXPECT_TRUE(o.sizeGiven);
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_TRUE(o.logLabels);
+}
+
+TEST(DesktopOptions, MalformedCommandLines) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"--size"},                  // no value
+        {"--size", "1320"},          // no height
+        {"--size", "1320x"},
+        {"--size", "x720"},
+        {"--size", "0x720"},         // sides 1..16384
+        {"--size", "1320x16385"},
+        {"--size", "-5x720"},
+        {"--size", "1320x720px"},    // nothing after the number
+        {"--size", "99999999999x1"},  // out of range of int
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--frames", "3.5"},
+        {"--frames"},
+        {"--screenshot-on-exit", ""},
+        {"--fullscreen"},
+        {"extra"},
+    };
+    for (const auto& args : cases) {
+        Options o;
+        std::string error;
+        std::string shown;
+        for (const char* a : args) shown += std::string(a) + " ";
+        EXPECT_FALSE(parse(args, o, error)) << shown;
+        EXPECT_FALSE(error.empty()) << shown;
+    }
+}
+
+// The clock hands out 24 ticks a second counted from its origin, and after a stall catches up a
+// few ticks only, then goes on at the normal rate from there.
+TEST(DesktopTickClock, FixedRateAndCatchUpCap) {
+    using namespace std::chrono;
+    const auto t0 = desktop::TickClock::Clock::time_point{} + seconds(100);
+    desktop::TickClock clock(t0);
+    EXPECT_EQ(clock.due(t0), 0);
+    EXPECT_EQ(clock.next(), t0 + nanoseconds(41666666));
+    EXPECT_EQ(clock.due(t0 + milliseconds(41)), 0);
+    EXPECT_EQ(clock.due(t0 + milliseconds(42)), 1);
+    EXPECT_EQ(clock.due(t0 + milliseconds(42)), 0);  // handed out once
+    EXPECT_EQ(clock.due(t0 + milliseconds(125)), 2);  // ticks 2 and 3 (3 falls due at exactly 125 ms)
+
+    // One second of ticks, asked for every millisecond: exactly 24.
+    int total = 0;
+    for (int ms = 126; ms <= 1125; ++ms) total += clock.due(t0 + milliseconds(ms));
+    EXPECT_EQ(total, 24);
+
+    // A five-second stall: only kMaxCatchUp ticks, and the next falls due within one period.
+    const auto late = t0 + seconds(6) + milliseconds(10);
+    EXPECT_EQ(clock.due(late), desktop::TickClock::kMaxCatchUp);
+    EXPECT_GT(clock.next(), late);
+    EXPECT_LE(clock.next(), late + nanoseconds(41666667));
+    EXPECT_EQ(clock.due(late), 0);
+
+    // A clock that went backwards gives nothing rather than a burst.
+    EXPECT_EQ(clock.due(t0), 0);
+}
+
+struct MappingCase {
+    const char* what;
+    desktop::PixelSize window, drawable;
+    rt::Point in, stage;
+};
+
+// Window coordinates scale to drawable pixels first (high density), then the letterboxed stage.
+TEST(DesktopView, WindowToStage) {
+    const MappingCase cases[] = {
+        {"1:1", {1320, 720}, {1320, 720}, {660, 300}, {660, 300}},
+        {"high density 2x", {1320, 720}, {2640, 1440}, {570, 225}, {570, 225}},
+        {"half size", {660, 360}, {660, 360}, {285, 112.5}, {570, 225}},
+        {"bars left and right", {1720, 720}, {1720, 720}, {200, 0}, {0, 0}},
+        {"bars top and bottom, 2x", {1320, 1000}, {2640, 2000}, {0, 140}, {0, 0}},
+        {"outside the window stays outside the stage", {1320, 720}, {2640, 1440}, {-10, 800}, {-10, 800}},
+    };
+    for (const MappingCase& c : cases) {
+        const rt::Point p = desktop::windowToStage(c.in, c.window, c.drawable);
+        EXPECT_DOUBLE_EQ(p.x, c.stage.x) << c.what;
+        EXPECT_DOUBLE_EQ(p.y, c.stage.y) << c.what;
+    }
+}
+
+TEST(DesktopView, FingerToStage) {
+    const MappingCase cases[] = {
+        {"centre", {}, {2640, 1440}, {0.5, 0.5}, {660, 360}},
+        {"bars left and right", {}, {1720, 720}, {200.0 / 1720, 0.25}, {0, 180}},
+        {"beyond the window", {}, {1320, 720}, {1.5, -0.5}, {1980, -360}},
+    };
+    for (const MappingCase& c : cases) {
+        const rt::Point p = desktop::fingerToStage(c.in, c.drawable);
+        EXPECT_NEAR(p.x, c.stage.x, 1e-9) << c.what;
+        EXPECT_NEAR(p.y, c.stage.y, 1e-9) << c.what;
+    }
+}
+
+}  // namespace

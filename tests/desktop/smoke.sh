@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Desktop smoke test: matchfix in a virtual X display of its own, played with real (XTEST) mouse
+# events. It clicks Easy on the main menu, drags matche1_6 onto its first snap position, and
+# expects the level's success sequence: the labels that matchfix --log-labels prints must go
+# menu, matche1, 6+3. What the window shows at the end is written as a PNG for a person to look at.
+#
+# usage: smoke.sh MATCHFIX OUTPUT_DIR
+# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool on this machine).
+set -euo pipefail
+
+matchfix=$1
+out=$2
+width=1320 height=720  # the window, and the virtual screen around it
+
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed (Debian packages xvfb, xdotool)"
+        exit 77
+    fi
+done
+
+mkdir -p "$out"
+labels=$out/labels.log
+errors=$out/stderr.log
+shot=$out/desktop_smoke.png
+rm -f "$labels" "$errors" "$shot" "$out/display"
+
+xvfb_pid='' game_pid=''
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- labels printed:"; cat "$labels" 2>/dev/null || true
+    echo "--- matchfix stderr:"; cat "$errors" 2>/dev/null || true
+    exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+has_label() { grep -qx "label $1" "$labels" 2>/dev/null; }
+alive() { kill -0 "$game_pid" 2>/dev/null; }
+
+# A display of our own: Xvfb picks a free number and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for 10 test -s "$out/display" || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
+export DISPLAY=:$(head -n1 "$out/display")
+
+# In a sanitizer build: SDL unloads its video and GL libraries at SDL_Quit, so what they (and
+# libdbus) keep for the life of the process is reported as leaks that no suppression can name.
+# Leak checking stays with the tests that need no display; every other check stays on here.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+# --frames is only a safety net (30 s); the test ends the game itself with SIGTERM, which SDL
+# turns into a quit.
+"$matchfix" --size "${width}x${height}" --frames 720 --log-labels --screenshot-on-exit "$shot" >"$labels" 2>"$errors" &
+game_pid=$!
+
+window=$(timeout 10 xdotool search --sync --name '^Matchfix$' | head -n1) || true
+[ -n "$window" ] || fail "no window named Matchfix appeared"
+wait_for 10 has_label menu || fail "the game did not start on the main menu"
+
+# Stage coordinates in window coordinates: the stage is fitted to the window, centred.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] || fail "window is ${WIDTH}x${HEIGHT}, not ${width}x${height}"
+at() {
+    awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
+        s = w / 1320; if (h / 720 < s) s = h / 720
+        printf "%d %d\n", (w - 1320 * s) / 2 + x * s + 0.5, (h - 720 * s) / 2 + y * s + 0.5 }'
+}
+move() { xdotool mousemove --window "$window" $(at "$1" "$2"); }
+
+# The main menu's Easy button.
+move 660 300
+sleep 0.1
+xdotool click 1
+wait_for 10 has_label matche1 || fail "clicking Easy did not enter easy level 1"
+
+# matche1_6 from its home (570, 225) to its first snap (165, 390), in steps, as a hand drags.
+move 570 225
+sleep 0.1
+xdotool mousedown 1
+for step in 1 2 3 4 5 6 7 8; do
+    move $((570 + (165 - 570) * step / 8)) $((225 + (390 - 225) * step / 8))
+    sleep 0.03
+done
+xdotool mouseup 1
+wait_for 10 has_label 6+3 || fail "the drag did not solve easy level 1 (no success sequence)"
+sleep 1  # let the success sequence play into its held frame
+alive || fail "matchfix quit during the success sequence"
+
+kill -TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+game_pid=''
+[ "$status" -eq 0 ] || fail "matchfix exited with status $status"
+
+# The labels in the order the game entered them.
+order=$(awk '$0 == "label menu" && n == 0 { n = 1 } $0 == "label matche1" && n == 1 { n = 2 } $0 == "label 6+3" && n == 2 { n = 3 } END { print n }' "$labels")
+[ "$order" = 3 ] || fail "labels out of order"
+
+# The screenshot: a PNG of the window's size (its header's width and height, big-endian).
+[ -s "$shot" ] || fail "no screenshot written"
+[ "$(head -c 8 "$shot" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the screenshot is not a PNG"
+size=$(od -An -tu1 -j16 -N8 "$shot" | awk '{ printf "%dx%d", ((($1*256)+$2)*256+$3)*256+$4, ((($5*256)+$6)*256+$7)*256+$8 }')
+[ "$size" = "${width}x${height}" ] || fail "the screenshot is $size, not ${width}x${height}"
+
+echo "passed; what the window showed: $shot"
