@@ -1,0 +1,69 @@
+// The true single-match moves of each level (alternatives.h).
+#include "tools/levelcheck/alternatives.h"
+
+#include "board/reading.h"
+#include "tools/levelcheck/view.h"
+
+namespace levelcheck {
+
+std::vector<Alternative> alternatives(const board::LevelRecord& level) {
+    const LevelView v = view(level);
+    const board::Grid& g = *v.grid;
+    std::vector<board::PieceAt> layout = board::shownLayout(level);
+    std::vector<Alternative> found;
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const board::Position home = layout[i].at;
+        for (std::size_t place = 0; place < g.places.size(); ++place) {
+            if (g.places[place].kind != board::PlaceKind::Digit) continue;
+            for (int k = 0; k < board::kSlotCount; ++k) {
+                const board::SlotRef ref{static_cast<int>(place), static_cast<board::Slot>(k)};
+                if (!board::isSegment(ref.slot) || board::orientationOf(ref.slot) != layout[i].orientation) continue;
+                if (v.holder(ref) >= 0) continue;
+                layout[i].at = board::position(g, ref);
+                const board::Reading r = board::read(level.grid, level.op, layout);
+                if (!r.isTrue) continue;
+                Alternative a{static_cast<int>(i), ref, layout[i].at, r.text, -1};
+                for (std::size_t rule = 0; rule < v.rules.size(); ++rule)
+                    if (v.rules[rule].piece == a.piece && v.rules[rule].snap && v.rules[rule].snap->ref == ref) a.acceptedBy = static_cast<int>(rule);
+                found.push_back(a);
+            }
+        }
+        layout[i].at = home;
+    }
+    return found;
+}
+
+void printAlternatives(std::span<const board::LevelRecord> levels, std::ostream& out) {
+    for (const board::LevelRecord& level : levels) {
+        out << levelName(level) << ' ' << level.label << ": ";
+        if (!hasContent(level)) {
+            out << "no content yet\n";
+            continue;
+        }
+        const LevelView v = view(level);
+        const std::vector<Alternative> moves = alternatives(level);
+        int accepted = 0;
+        for (const Alternative& a : moves) accepted += a.acceptedBy >= 0 ? 1 : 0;
+        out << v.shown.text << "; " << moves.size() << (moves.size() == 1 ? " true move, " : " true moves, ") << accepted << " accepted\n";
+        for (const Alternative& a : moves) {
+            out << "  " << level.pieces[static_cast<std::size_t>(a.piece)].instanceName << " to the " << v.slotName(a.to) << " slot "
+                << at(a.at) << ": " << a.equation;
+            if (a.acceptedBy >= 0)
+                out << ", accepted (rule " << a.acceptedBy + 1 << ", \"" << level.captureRules[static_cast<std::size_t>(a.acceptedBy)].successLabel
+                    << "\")\n";
+            else
+                out << ", not accepted\n";
+        }
+        for (std::size_t r = 0; r < v.rules.size(); ++r) {
+            bool listed = false;
+            for (const Alternative& a : moves) listed = listed || a.acceptedBy == static_cast<int>(r);
+            if (listed) continue;
+            const board::CaptureRule& rule = *v.rules[r].record;
+            out << "  rule " << r + 1 << " (" << rule.piece << " to " << at(rule.snap) << ") is accepted but is no true single-match move";
+            if (v.rules[r].solved) out << ": it reads " << v.rules[r].solved->text;
+            out << '\n';
+        }
+    }
+}
+
+}  // namespace levelcheck

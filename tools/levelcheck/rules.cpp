@@ -1,0 +1,106 @@
+// The tables of level rules (rules.h), and the outer bounds of the capture rectangles per tier.
+#include "tools/levelcheck/rules.h"
+
+namespace levelcheck::rules {
+
+bool is(const board::LevelRecord& level, LevelId id) { return level.tier == id.tier && level.number == id.number; }
+
+bool isAny(const board::LevelRecord& level, std::span<const LevelId> ids) {
+    for (LevelId id : ids)
+        if (is(level, id)) return true;
+    return false;
+}
+
+namespace {
+
+// The ordinal of the digit place that `ref` lies on, or 0 for a narrow place.
+int digitOrdinal(const board::LevelRecord& level, board::SlotRef ref) {
+    const board::Place& p = board::gridOf(level.grid).places[static_cast<std::size_t>(ref.place)];
+    return p.kind == board::PlaceKind::Digit ? p.ordinal : 0;
+}
+
+bool fits(const OffGrid& kind, int ordinal, board::SlotRef ref, Position offset) {
+    return ordinal != 0 && (kind.place == 0 || kind.place == ordinal) && kind.slots.has(ref.slot) && kind.offset == offset;
+}
+
+}  // namespace
+
+const OffGrid* offGridHomeKind(const board::LevelRecord& level, board::SlotRef ref, Position offset) {
+    const int ordinal = digitOrdinal(level, ref);
+    for (const OffGrid& kind : kOffGridHomes)
+        if (fits(kind, ordinal, ref, offset)) return &kind;
+    return nullptr;
+}
+
+bool offGridHomeAllowed(const board::LevelRecord& level, board::SlotRef ref, Position offset) {
+    return isAny(level, kOffGridLevels) && offGridHomeKind(level, ref, offset) != nullptr;
+}
+
+bool offGridSnapAllowed(const board::LevelRecord& level, board::SlotRef ref, Position offset) {
+    return is(level, kOffGridSnapLevel) && fits(kOffGridSnap, digitOrdinal(level, ref), ref, offset);
+}
+
+bool rectanglesAroundSnap(const board::LevelRecord& level) { return level.tier == Tier::Easy && level.number <= 3; }
+
+const AroundSnap* aroundSnap(const board::LevelRecord& level, int rule) {
+    if (!rectanglesAroundSnap(level)) return nullptr;
+    for (const AroundSnap& a : kAroundSnap)
+        if (a.level == level.number && a.rule == rule) return &a;
+    return nullptr;
+}
+
+Side sideOf(board::Slot s) { return s == UpperLeft || s == LowerLeft ? Side::Left : Side::Right; }
+
+std::string columnName(Column c) {
+    const board::Grid& g = board::gridOf(c.grid);
+    const board::Place& p = g.places[static_cast<std::size_t>(board::placeIndex(g, board::PlaceKind::Digit, c.place))];
+    return "the " + board::placeName(p) + " place's " + (c.side == Side::Left ? "left" : "right") + " column";
+}
+
+const std::vector<OuterBound>& outerBounds() {
+    constexpr auto L = Side::Left;
+    constexpr auto R = Side::Right;
+    constexpr auto E = GridId::Easy;
+    constexpr auto M = GridId::Medium;
+    // On the medium grid of levels 1 and 2 the result's units stand in the third place: its
+    // columns take the bounds of the fourth place of the other medium levels.
+    constexpr auto M12 = GridId::MediumOneDigit;
+    constexpr auto H = GridId::Hard;
+    static const std::vector<OuterBound> table = {
+        // tier        column                             faces                      columns                  extents        rules
+        {Tier::Easy,   "the first place's left column",   "the left screen edge",    {{E, 1, L}},             {65},          3},
+        {Tier::Easy,   "the first place's right column",  "the operator",            {{E, 1, R}},             {25, 35},      3},
+        {Tier::Easy,   "the second place's left column",  "the operator",            {{E, 2, L}},             {180},         2},
+        {Tier::Easy,   "the second place's right column", "the equals sign",         {{E, 2, R}},             {50},          1},
+        {Tier::Easy,   "the third place's left column",   "the equals sign",         {{E, 3, L}},             {55, 105, 155}, 3},
+        {Tier::Easy,   "the third place's right column",  "the right screen edge",   {{E, 3, R}},             {75},          3},
+
+        {Tier::Medium, "the first place's left column",   "the first narrow place",  {{M, 1, L}, {M12, 1, L}}, {40},         7},
+        {Tier::Medium, "the second place's left column",  "the second narrow place", {{M, 2, L}, {M12, 2, L}}, {40},         3},
+        {Tier::Medium, "the fourth place's left column",  "the third place",         {{M, 4, L}, {M12, 3, L}}, {40},         1},
+        {Tier::Medium, "the first place's right column",  "the operator",            {{M, 1, R}, {M12, 1, R}}, {30, 35},     4},
+        {Tier::Medium, "the second place's right column", "the equals sign",         {{M, 2, R}, {M12, 2, R}}, {25, 65, 85}, 6},
+        {Tier::Medium, "the fourth place's right column", "the right screen edge",   {{M, 4, R}, {M12, 3, R}}, {30, 40},     4},
+
+        {Tier::Hard,   "the column of a place next to the other place of its number", "the other digit place of the same number",
+                       {{H, 1, R}, {H, 2, L}, {H, 3, R}, {H, 4, L}, {H, 5, R}, {H, 6, L}},                    {25},          9},
+        {Tier::Hard,   "the fifth place's left column",   "the equals sign",         {{H, 5, L}},             {70},          4},
+        {Tier::Hard,   "the fourth place's right column", "the equals sign",         {{H, 4, R}},             {65, 85},      2},
+        {Tier::Hard,   "the second place's right column", "the operator",            {{H, 2, R}},             {35},          1},
+        {Tier::Hard,   "the third place's left column",   "the operator",            {{H, 3, L}},             {50},          1},
+        {Tier::Hard,   "the first place's left column",   "the left end of the grid", {{H, 1, L}},            {30},          1},
+        {Tier::Hard,   "the sixth place's right column",  "the right end of the grid", {{H, 6, R}},           {20},          1},
+    };
+    return table;
+}
+
+const OuterBound* outerBoundOf(Tier tier, Column c) {
+    for (const OuterBound& b : outerBounds()) {
+        if (b.tier != tier) continue;
+        for (Column col : b.columns)
+            if (col == c) return &b;
+    }
+    return nullptr;
+}
+
+}  // namespace levelcheck::rules
