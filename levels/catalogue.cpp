@@ -163,30 +163,30 @@ SuccessInfo successInfo(int index) {
     return {seq.label, seq.stopFrame - begin + 1, e.level};
 }
 
-void author(LevelRecord& level, const ContentSpec& spec) {
+void author(LevelRecord& level, const ContentSpec& content) {
     using board::ReleaseResets;
     using board::Role;
-    level.op = spec.op;
-    level.pollChained = spec.pollChained;
+    level.op = content.op;
+    level.pollChained = content.pollChained;
     level.pieces.clear();
     level.captureRules.clear();
     int number = 0;
-    for (const PieceSpec& p : spec.pieces) {
+    for (const PieceSpec& p : content.pieces) {
         ++number;
         board::PieceRecord piece;
-        piece.instanceName = std::string(spec.prefix) + "_" + std::to_string(number);
+        piece.instanceName = std::string(content.prefix) + "_" + std::to_string(number);
         piece.orientation = p.orientation;
         piece.home = p.home;
         piece.role = p.role;
-        piece.releaseResets = p.role == Role::Fixed ? spec.fixedResets : ReleaseResets::None;
-        for (int all : spec.movableResetAll)
+        piece.releaseResets = p.role == Role::Fixed ? content.fixedResets : ReleaseResets::None;
+        for (int all : content.movableResetAll)
             if (all == number) piece.releaseResets = ReleaseResets::All;
         level.pieces.push_back(std::move(piece));
     }
-    if (spec.rules.size() != level.successSequences.size())
+    if (content.rules.size() != level.successSequences.size())
         throw std::logic_error(level.label + ": capture rules and success sequences differ in number");
-    for (std::size_t r = 0; r < spec.rules.size(); ++r) {
-        const RuleSpec& rule = spec.rules[r];
+    for (std::size_t r = 0; r < content.rules.size(); ++r) {
+        const RuleSpec& rule = content.rules[r];
         if (rule.piece < 1 || rule.piece > number) throw std::logic_error(level.label + ": capture rule names no piece");
         level.captureRules.push_back({level.pieces[static_cast<std::size_t>(rule.piece - 1)].instanceName, rule.xLow, rule.xHigh,
                                       rule.yLow, rule.yHigh, rule.snap, std::string(rule.successLabel)});

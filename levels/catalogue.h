@@ -62,8 +62,8 @@ struct ContentSpec {
     std::initializer_list<int> movableResetAll = {};  // movable piece numbers with releaseResets all
 };
 
-// Fills `level`'s pieces, rules and success labels from `spec`.
-void author(board::LevelRecord& level, const ContentSpec& spec);
+// Fills `level`'s pieces, rules and success labels from `content`.
+void author(board::LevelRecord& level, const ContentSpec& content);
 
 // The tier files: each fills in the content of its tier's levels.
 void authorEasy(std::span<board::LevelRecord> easy);
