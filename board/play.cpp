@@ -19,13 +19,16 @@ bool poll(rt::Player& player, const BoundLevel& level, std::size_t first, std::s
     return true;
 }
 
-void registerPiece(rt::Player& player, const BoundLevel& level, const BoundPiece& piece, bool withRelease) {
-    player.addHandler(piece.id, rt::Event::Press, piece.press);
-    if (!withRelease) return;
+void registerRelease(rt::Player& player, const BoundLevel& level, const BoundPiece& piece) {
     player.addHandler(piece.id, rt::Event::Release, piece.release);
     // A movable piece that sends every fixed piece home runs the fixed pieces' handler second.
     if (piece.role == Role::Movable && piece.releaseResets == ReleaseResets::All)
         player.addHandler(piece.id, rt::Event::Release, level.releaseFixed);
+}
+
+void registerPiece(rt::Player& player, const BoundLevel& level, const BoundPiece& piece) {
+    player.addHandler(piece.id, rt::Event::Press, piece.press);
+    registerRelease(player, level, piece);
 }
 
 }  // namespace
@@ -57,22 +60,20 @@ void runSetupScript(rt::Player& player, const BoundLevel& level) {
             const int piece = level.rules[r].piece;
             std::size_t end = r;
             while (end < level.rules.size() && level.rules[end].piece == piece) ++end;
-            const BoundPiece& movable = level.pieces[static_cast<std::size_t>(piece)];
-            player.addHandler(movable.id, rt::Event::Release, movable.release);
-            if (movable.releaseResets == ReleaseResets::All) player.addHandler(movable.id, rt::Event::Release, level.releaseFixed);
+            registerRelease(player, level, level.pieces[static_cast<std::size_t>(piece)]);
             if (polling) polling = poll(player, level, r, end);
             r = end;
         }
         for (const BoundPiece& piece : level.pieces) player.addHandler(piece.id, rt::Event::Press, piece.press);
         for (const BoundPiece& piece : level.pieces)
-            if (piece.role == Role::Fixed) player.addHandler(piece.id, rt::Event::Release, piece.release);
+            if (piece.role == Role::Fixed) registerRelease(player, level, piece);
     } else {
         poll(player, level, 0, level.rules.size());
         // The movable pieces first, then the fixed pieces, each in piece order.
         for (const BoundPiece& piece : level.pieces)
-            if (piece.role == Role::Movable) registerPiece(player, level, piece, true);
+            if (piece.role == Role::Movable) registerPiece(player, level, piece);
         for (const BoundPiece& piece : level.pieces)
-            if (piece.role == Role::Fixed) registerPiece(player, level, piece, true);
+            if (piece.role == Role::Fixed) registerPiece(player, level, piece);
     }
 
     for (const BoundButton& button : level.buttons) player.addHandler(button.id, rt::Event::Click, button.handler);
