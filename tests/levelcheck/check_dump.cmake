@@ -105,9 +105,9 @@ expect(35 levels 0 successSequences 0 1)
 expect(5+3 levels 0 successSequences 1 0)
 expect(41 levels 0 successSequences 1 1)
 
-# A level with no content yet still has its frames and buttons.
+# Easy 2: its frames and its 13 pieces.
 expect(matche2 levels 1 label)
-expect_length(0 levels 1 pieces)
+expect_length(13 levels 1 pieces)
 expect(59 levels 1 successSequences 0 1)
 
 # Medium 20 (the 40th level) and hard 1 (the 41st).

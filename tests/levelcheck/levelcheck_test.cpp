@@ -44,6 +44,21 @@ void relabel(LevelRecord& level, std::size_t rule, const std::string& label) {
     level.successSequences[rule].label = label;
 }
 
+// The catalogue with only the three worked examples' content (easy 1, medium 20, hard 1): the
+// levels of the fixtures below, whatever else the tiers hold by now.
+Catalogue workedExamplesOnly() {
+    Catalogue all = levels::catalogue();
+    for (LevelRecord& level : all) {
+        const bool example = (level.tier == Tier::Easy && level.number == 1) || (level.tier == Tier::Medium && level.number == 20) ||
+                             (level.tier == Tier::Hard && level.number == 1);
+        if (example) continue;
+        level.pieces.clear();
+        level.captureRules.clear();
+        for (auto& seq : level.successSequences) seq.label.clear();
+    }
+    return all;
+}
+
 LevelResult check(const Catalogue& all, Tier tier, int number) { return checkLevel(all, static_cast<std::size_t>(levels::indexOf(tier, number))); }
 
 std::string failureLines(const LevelResult& r) {
@@ -85,7 +100,7 @@ TEST(LevelcheckReading, ReadsTheWorkedExamplesAsShownAndSolved) {
 }
 
 TEST(LevelcheckReading, PrintsOneLinePerLevel) {
-    const Catalogue& all = levels::catalogue();
+    const Catalogue all = workedExamplesOnly();
     EXPECT_EQ(levelLine(check(all, Tier::Easy, 1)), "easy 1 matche1: 5+9=9 false; 6+3 -> 6+3=9 true; 5+3 -> 5+3=8 true: ok");
     EXPECT_EQ(levelLine(check(all, Tier::Hard, 1)), "hard 1 matche_hard1: 23+26=61 false; 23+28 -> 23+28=51 true: ok");
     EXPECT_EQ(levelLine(check(all, Tier::Easy, 2)), "easy 2 matche2: no content yet");
@@ -331,7 +346,7 @@ TEST(LevelcheckBroken, EveryCheckHasABrokenCase) {
 // Easy 1's pieces made into easy 2, with one home 5 off its slot (x 735 for 740), and one rule: the
 // movable piece onto the first place's lower-left, 6+3=9 as on easy 1.
 Catalogue withOffGridEasy2() {
-    Catalogue all = levels::catalogue();
+    Catalogue all = workedExamplesOnly();
     LevelRecord& e2 = levelIn(all, Tier::Easy, 2);
     e2.pieces = easy1(all).pieces;
     e2.op = '+';
@@ -426,7 +441,7 @@ TEST(LevelcheckFigures, MeasuresTheLevelsWithContentBesideTheStatedFigures) {
         {Tier::Hard, "snaps on the fourth place's right column (outer bound 65 or 85 out, facing the equals sign)", "1", "2"},
         {Tier::Hard, "rectangle heights that occur", "140", "140"},
     };
-    const Catalogue& all = levels::catalogue();
+    const Catalogue all = workedExamplesOnly();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TierSummary s = summarise(c.tier, all);
@@ -441,7 +456,7 @@ TEST(LevelcheckFigures, MeasuresTheLevelsWithContentBesideTheStatedFigures) {
 }
 
 TEST(LevelcheckFigures, EachLevelWithContentIsSetBesideItsStatedRow) {
-    const Catalogue& all = levels::catalogue();
+    const Catalogue all = workedExamplesOnly();
     const TierSummary medium = summarise(Tier::Medium, all);
     ASSERT_EQ(medium.levels.size(), 1u);
     EXPECT_EQ(medium.levels[0].line(),
@@ -462,6 +477,14 @@ TEST(LevelcheckFigures, CountsOffGridHomesByKind) {
     EXPECT_EQ(figure(s.figures, "off-grid homes at x 735 for the second place's right column (740)")->actual, "1");
     EXPECT_EQ(figure(s.figures, "levels with off-grid positions")->actual, "level 2");
     EXPECT_EQ(figure(s.figures, "levels whose label carries the result")->actual, "level 2");
+}
+
+// The easy tier as authored meets every figure that its rules state, level by level too.
+TEST(LevelcheckCatalogue, TheEasyTierMeetsEveryStatedFigure) {
+    const TierSummary easy = summarise(Tier::Easy, levels::catalogue());
+    EXPECT_EQ(easy.levelsWithContent, 20);
+    for (const Figure& f : easy.figures) EXPECT_FALSE(f.differs()) << f.line();
+    for (const Figure& f : easy.levels) EXPECT_FALSE(f.differs()) << f.line();
 }
 
 // ---- dump, alternatives, command line -----------------------------------------------------------
@@ -512,7 +535,7 @@ TEST(LevelcheckAlternatives, ListsTrueMovesAndWhetherTheLevelAcceptsThem) {
 }
 
 TEST(LevelcheckCommand, ExitStatusAndUsage) {
-    const Catalogue& all = levels::catalogue();
+    const Catalogue all = workedExamplesOnly();
     std::ostringstream out, err;
     EXPECT_EQ(run({}, all, out, err), 0);
     EXPECT_NE(out.str().find("easy 2 matche2: no content yet\n"), std::string::npos);
