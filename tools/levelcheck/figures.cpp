@@ -232,6 +232,7 @@ struct Placement {
 struct Facts {
     bool catalogue = false;         // the levels of all tiers: lists name the tier
     std::vector<LevelView> levels;  // with content
+    int levelButtons = 0;           // on every level kept, with content or not: buttons are catalogue data
     std::vector<Placement> placements;
 };
 
@@ -243,8 +244,11 @@ int digitAt(const board::Reading& r, int place) {
 Facts factsOf(std::span<const board::LevelRecord> records, bool (*keep)(const board::LevelRecord&, Tier), Tier tier, bool catalogue) {
     Facts f;
     f.catalogue = catalogue;
-    for (const board::LevelRecord& l : records)
-        if (keep(l, tier) && hasContent(l)) f.levels.push_back(view(l));
+    for (const board::LevelRecord& l : records) {
+        if (!keep(l, tier)) continue;
+        f.levelButtons += static_cast<int>(l.buttons.size());
+        if (hasContent(l)) f.levels.push_back(view(l));
+    }
     for (const LevelView& v : f.levels) {
         for (int r = 0; r < static_cast<int>(v.rules.size()); ++r) {
             const RuleView& rule = v.rules[static_cast<std::size_t>(r)];
@@ -727,12 +731,7 @@ const std::map<std::string, Measure, std::less<>>& measures() {
         {"levels that chain two rules", [](const Facts& f) { return levelList(f, [](const LevelView& v) { return v.rules.size() == 2 && v.level->pollChained; }); }},
         {"levels that test two rules independently",
          [](const Facts& f) { return levelList(f, [](const LevelView& v) { return v.rules.size() == 2 && !v.level->pollChained; }); }},
-        {"level buttons",
-         [](const Facts& f) {
-             int n = 0;
-             for (const LevelView& v : f.levels) n += static_cast<int>(v.level->buttons.size());
-             return str(n);
-         }},
+        {"level buttons", [](const Facts& f) { return str(f.levelButtons); }},
     };
     return table;
 }
