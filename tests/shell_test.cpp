@@ -141,3 +141,41 @@ TEST(RootTimeline, WhatIsShownChangesOnlyWhenSomethingMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+bool overlap(rt::Rect a, rt::Rect b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+// Level buttons stand clear of every piece, every capture rectangle and the banner slot, on every
+// level; the buttons of the other screens clear the banner slot too.
+TEST(RootTimeline, ButtonsStandClearOfPiecesRectanglesAndTheBannerSlot) {
+    shell::Game game(assets::symbolInfo);
+    rt::Player& p = game.player();
+    game.start();
+    std::vector<std::string> screens = {"menu", "howtoplay", "easy_end", "medium_end", std::string(levels::kHardEndLabel)};
+    for (const board::LevelRecord& level : levels::catalogue()) screens.push_back(level.label);
+    for (const std::string& screen : screens) {
+        SCOPED_TRACE(screen);
+        p.gotoAndPlay(p.names().find(screen));
+        const board::LevelRecord* level = nullptr;
+        for (const auto& l : levels::catalogue())
+            if (l.label == screen) level = &l;
+        std::vector<rt::InstanceId> buttons, pieces;
+        p.forEachShown([&](const rt::Shown& s) {
+            if (p.kind(s.id) == rt::InstanceKind::Button) buttons.push_back(s.id);
+            if (p.kind(s.id) == rt::InstanceKind::Piece) pieces.push_back(s.id);
+        });
+        ASSERT_FALSE(buttons.empty());
+        for (rt::InstanceId b : buttons) {
+            const rt::Rect hit = p.hitArea(b);
+            const std::string name(p.names().text(p.name(b)));
+            EXPECT_FALSE(overlap(hit, shell::layout::kBannerSlot)) << name;
+            for (rt::InstanceId piece : pieces) EXPECT_FALSE(overlap(hit, p.hitArea(piece))) << name << " over a piece";
+            if (!level) continue;
+            for (const board::CaptureRule& r : level->captureRules)
+                EXPECT_FALSE(overlap(hit, {double(r.xLow), double(r.yLow), double(r.xHigh), double(r.yHigh)})) << name << " over " << r.piece;
+        }
+    }
+}
+
+}  // namespace
