@@ -1,3 +1,4 @@
+// The board's rules: a pass of a level's setup script, the press and the two steps of a release.
 #include "board/play.h"
 
 #include <algorithm>

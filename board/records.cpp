@@ -1,3 +1,4 @@
+// Names of the record enums, as the level dump and the checker print them.
 #include "board/records.h"
 
 namespace board {

@@ -1,3 +1,4 @@
+// The interning table behind rt::Atom.
 #include "runtime/names.h"
 
 namespace rt {

@@ -1,3 +1,6 @@
+// The display runtime's playhead, instances, pointer and drag, and application notifications.
+// Frame entry: instances change first (removed, created anew or kept by span), then the frame's
+// script runs; jumps wait until the running script or handler returns (settle).
 #include "runtime/player.h"
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// Authoring helpers of the timeline: labels on frames, placements over spans.
 #include "runtime/timeline.h"
 
 namespace rt {

@@ -1,3 +1,5 @@
+// The root object's construction (binding every label, instance and handler once), its frame
+// scripts and its handlers.
 #include "shell/root.h"
 
 #include "shell/game.h"

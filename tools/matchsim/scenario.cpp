@@ -1,3 +1,5 @@
+// The scenario runner: a script is checked line by line for its form first, then run against a
+// headless shell::Game, command by command.
 #include "tools/matchsim/scenario.h"
 
 #include <cmath>
