@@ -21,6 +21,19 @@ const char* eventName(Event e) {
 
 namespace {
 
+// Marks a frame script or handler as running for as long as it runs, exceptions included.
+class ScriptScope {
+public:
+    explicit ScriptScope(bool& running) : running_(running), was_(running) { running_ = true; }
+    ~ScriptScope() { running_ = was_; }
+    ScriptScope(const ScriptScope&) = delete;
+    ScriptScope& operator=(const ScriptScope&) = delete;
+
+private:
+    bool& running_;
+    bool was_;
+};
+
 // Compressed lists: for each frame f, the ids in items[index[f] .. index[f + 1]).
 void buildFrameIndex(const std::vector<Placement>& ps, int frameCount, bool byFirst, std::vector<std::uint32_t>& index,
                      std::vector<std::uint32_t>& items) {
@@ -91,8 +104,10 @@ void Player::start() {
 void Player::gotoAndPlay(Atom label) {
     const int target = frameOf(label);
     assert(target != 0 && "jump to a label that no frame carries");
-    if (target != 0) pendingJump_ = target;  // the later of two requests wins
-    if (!inScript_) settle();                // asked from outside any script: entered at once
+    if (target == 0) return;
+    pendingJump_ = target;  // the later of two requests wins
+    playing_ = true;        // a hold() later in the same script holds the target instead
+    if (!inScript_) settle();  // asked from outside any script: entered at once
 }
 
 void Player::hold() { playing_ = false; }
@@ -106,10 +121,9 @@ void Player::tick() {
 
 void Player::settle() {
     // A script may request a jump; the frame it lands on may request another.
-    while (pendingJump_ != 0) {
+    while (pendingJump_ != 0 && !exited_) {
         const int target = pendingJump_;
         pendingJump_ = 0;
-        playing_ = true;
         enter(target, false);
     }
 }
@@ -143,23 +157,12 @@ void Player::enter(int frame, bool advance) {
         }
     }
     frame_ = frame;
-    if (changed) {
-        rebuildLiveOrder();
-        ++revision_;
-    } else {
-        for (InstanceId id : liveOrder_) {
-            if (instances_[id].animated) {
-                ++revision_;
-                break;
-            }
-        }
-    }
+    if (changed) rebuildLiveOrder();
+    if (changed || liveAnimated_ > 0) ++revision_;
     const FrameScript script = scripts_[static_cast<std::size_t>(frame - 1)];
     if (script.shape != ScriptShape::None && host_) {
-        const bool nested = inScript_;
-        inScript_ = true;
+        const ScriptScope scope(inScript_);
         host_->runFrameScript(frame, script);
-        inScript_ = nested;
     }
 }
 
@@ -168,6 +171,7 @@ void Player::create(InstanceId id) {
     if (drag_ == id) drag_ = kNoInstance;
     in.position = timeline_.placements[id].home;
     in.live = true;
+    if (in.animated) ++liveAnimated_;
     in.handCursor = false;
     in.handlerCount = 0;
     ++in.generation;
@@ -175,6 +179,7 @@ void Player::create(InstanceId id) {
 
 void Player::remove(InstanceId id) {
     Instance& in = instances_[id];
+    if (in.live && in.animated) --liveAnimated_;
     in.live = false;
     in.handlerCount = 0;
     ++in.generation;
@@ -335,9 +340,8 @@ void Player::dispatch(InstanceId target, Event event) {
     for (std::size_t k = 0; k < count && !exited_; ++k) {
         if (registered[k].event != event) continue;
         if (instances_[target].generation != generation) break;
-        inScript_ = true;
+        const ScriptScope scope(inScript_);
         host_->handleEvent(registered[k].handler, event, target);
-        inScript_ = false;
     }
     settle();
 }
@@ -348,9 +352,8 @@ void Player::dispatchApp(Event event) {
     const std::size_t count = appHandlerCount_;
     for (std::size_t k = 0; k < count && !exited_; ++k) {
         if (registered[k].event != event) continue;
-        inScript_ = true;
+        const ScriptScope scope(inScript_);
         host_->handleEvent(registered[k].handler, event, kNoInstance);
-        inScript_ = false;
     }
     settle();
 }

@@ -7,7 +7,7 @@
 // Everything runs on one thread, one event at a time. A jump requested by a frame script or a
 // handler is entered when that script or handler has returned, before the call into the player
 // (tick, pointer, key) returns; so between calls the player always stands between frames.
-// Nothing here allocates after construction.
+// Nothing on the paths of a tick, a frame entry or an input event allocates.
 #pragma once
 
 #include <array>
@@ -224,6 +224,7 @@ private:
     std::string arch_;
     AdService* ads_ = nullptr;
     std::uint64_t revision_ = 0;
+    int liveAnimated_ = 0;  // live placements whose drawing changes from frame to frame
 };
 
 }  // namespace rt

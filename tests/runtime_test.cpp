@@ -8,12 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <ostream>
 #include <set>
 #include <string>
@@ -23,67 +20,7 @@
 #include "runtime/player.h"
 #include "runtime/timeline.h"
 
-// ---- counting heap allocations ---------------------------------------------------------------
-// The global allocation functions of this executable, replaced by ones that count while
-// gCounting is set. Outside allocationsDuring() they behave like the standard ones, so the other
-// suites linked into the same binary are not disturbed.
-namespace {
-
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-// Out of line: inlined into a new or a delete, malloc and free draw g++'s mismatch warning.
-[[gnu::noinline]] void* allocate(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-[[gnu::noinline]] void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = size == 0 ? align : (size + align - 1) / align * align;  // aligned_alloc needs a multiple
-    return std::aligned_alloc(align, rounded);
-}
-
-[[gnu::noinline]] void deallocate(void* p) noexcept { std::free(p); }
-
-void* orThrow(void* p) {
-    if (p == nullptr) throw std::bad_alloc();
-    return p;
-}
-
-// Runs f and returns how many allocations it made.
-template <class F>
-long allocationsDuring(F&& f) {
-    gAllocations.store(0);
-    gCounting.store(true);
-    f();
-    gCounting.store(false);
-    return gAllocations.load();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return orThrow(allocate(size)); }
-void* operator new[](std::size_t size) { return orThrow(allocate(size)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return orThrow(allocateAligned(size, a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return orThrow(allocateAligned(size, a)); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept { return allocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept { return allocateAligned(size, a); }
-void operator delete(void* p) noexcept { deallocate(p); }
-void operator delete[](void* p) noexcept { deallocate(p); }
-void operator delete(void* p, std::size_t) noexcept { deallocate(p); }
-void operator delete[](void* p, std::size_t) noexcept { deallocate(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { deallocate(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { deallocate(p); }
-void operator delete(void* p, std::align_val_t) noexcept { deallocate(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { deallocate(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { deallocate(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { deallocate(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { deallocate(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { deallocate(p); }
+#include "tests/allocations.h"
 
 namespace rt {
 // How gtest prints a point in a failure message.
@@ -650,6 +587,20 @@ TEST(RuntimeJump, OfTwoRequestsOnlyTheLaterTargetIsEntered) {
         EXPECT_EQ(r.count("enter 4"), 1);
         EXPECT_EQ(r.count("enter 9"), 0);
     }
+}
+
+// A script that asks for a jump and then holds lands on the target and holds there: the calls
+// take effect in the order they were made.
+TEST(RuntimeJump, AHoldAfterAJumpInTheSameHandlerHoldsOnTheTarget) {
+    TestRoot r;
+    r.onFrame(1, {r.reg("go", Event::Click, "toLoopAndHold")});
+    r.onCall("toLoopAndHold", {r.jump("loop"), r.hold()});
+    r.start();
+    r.clickOn("go");
+    EXPECT_EQ(r.player.frame(), 4);
+    EXPECT_FALSE(r.player.playing());
+    r.tick();
+    EXPECT_EQ(r.player.frame(), 4);
 }
 
 TEST(RuntimeJump, TheLandingFramesScriptMayJumpAgainAndHold) {

@@ -9,6 +9,7 @@
 #include "levels/catalogue.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "tests/allocations.h"
 
 namespace {
 
@@ -176,6 +177,30 @@ TEST(RootTimeline, ButtonsStandClearOfPiecesRectanglesAndTheBannerSlot) {
                 EXPECT_FALSE(overlap(hit, {double(r.xLow), double(r.yLow), double(r.xHigh), double(r.yHigh)})) << name << " over " << r.piece;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game itself allocates nothing once built: ticks on the main menu and on a level (loop-back
+// jumps and setup passes included), entering a level and leaving it, and a drag.
+TEST(RootTimeline, SteadyPlayAllocatesNothing) {
+    shell::Game game(assets::symbolInfo);
+    rt::Player& p = game.player();
+    game.start();
+    EXPECT_EQ(allocationsDuring([&] { for (int k = 0; k < 100; ++k) p.tick(); }), 0) << "main menu";
+    EXPECT_EQ(allocationsDuring([&] { click(p, "easy"); }), 0) << "entering easy 1";
+    EXPECT_EQ(allocationsDuring([&] { for (int k = 0; k < 100; ++k) p.tick(); }), 0) << "easy 1";
+    const rt::Point piece = p.position(p.find(p.names().find("matche1_6")));
+    const long drag = allocationsDuring([&] {
+        p.pointerDown(piece);
+        for (int k = 0; k < 100; ++k) p.pointerMove({piece.x - k, piece.y + k});
+        p.pointerUp({piece.x - 99, piece.y + 99});
+    });
+    EXPECT_EQ(drag, 0) << "a drag";
+    EXPECT_EQ(allocationsDuring([&] { for (int k = 0; k < 30; ++k) p.tick(); }), 0) << "a success sequence";
+    EXPECT_EQ(allocationsDuring([&] { click(p, "tomenu_easy"); }), 0) << "back to the menu";
 }
 
 }  // namespace
