@@ -65,6 +65,8 @@ void runSetupScript(rt::Player& player, const BoundLevel& level) {
             if (polling) polling = poll(player, level, r, end);
             r = end;
         }
+        for (const BoundPiece& piece : level.pieces)  // a movable piece without a rule, too
+            if (piece.role == Role::Movable) registerRelease(player, level, piece);
         for (const BoundPiece& piece : level.pieces) player.addHandler(piece.id, rt::Event::Press, piece.press);
         for (const BoundPiece& piece : level.pieces)
             if (piece.role == Role::Fixed) registerRelease(player, level, piece);

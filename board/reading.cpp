@@ -12,7 +12,14 @@ std::string pieceLabel(const PieceAt& p, int index) {
     return p.name.empty() ? "piece " + std::to_string(index + 1) : std::string(p.name);
 }
 
-std::string at(Position p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+std::string at(Position p) {
+    std::string s = "(";  // appended piece by piece: g++ 12 at -O3 misreads "(" + ... as overlapping
+    s += std::to_string(p.x);
+    s += ", ";
+    s += std::to_string(p.y);
+    s += ')';
+    return s;
+}
 
 // "matche1_6 (vertical at (700, 400))"
 std::string describePiece(const PieceAt& p, int index) {

@@ -31,15 +31,20 @@ Root::Root(rt::Player& player) : player_(player) {
     const auto setScript = [&](int frame, rt::ScriptShape shape, std::uint32_t arg) {
         scripts[static_cast<std::size_t>(frame - 1)] = {shape, arg};
     };
-    const auto markScreen = [&](int first, int last, std::string_view screenLabel) {
-        const rt::Atom a = label(screenLabel);
-        for (int f = first; f <= last; ++f) screenLabels_[static_cast<std::size_t>(f - 1)] = a;
+    // Where each screen or level block begins; every later frame up to the next beginning belongs
+    // to it, spare frames included.
+    std::vector<bool> begins(static_cast<std::size_t>(frames), false);
+    const auto markBlock = [&](int first, std::string_view blockLabel, int level) {
+        screenLabels_[static_cast<std::size_t>(first - 1)] = label(blockLabel);
+        levelOfFrame_[static_cast<std::size_t>(first - 1)] = static_cast<std::int16_t>(level);
+        begins[static_cast<std::size_t>(first - 1)] = true;
     };
 
     for (const ScreenDef& s : screens::kAll) {
         setScript(s.first, rt::ScriptShape::Setup, static_cast<std::uint32_t>(screens_.size()));
-        if (s.endShape != rt::ScriptShape::None) setScript(s.endFrame, s.endShape, label(s.label));
-        markScreen(s.first, s.last, s.label);
+        if (s.endShape == rt::ScriptShape::LoopBack) setScript(s.endFrame, s.endShape, label(s.label));
+        if (s.endShape == rt::ScriptShape::Hold) setScript(s.endFrame, s.endShape, 0);
+        markBlock(s.first, s.label, -1);
         Screen screen;
         for (const ScreenButton& b : s.buttons) {
             const rt::Atom h = handler(b.handler);
@@ -48,9 +53,6 @@ Root::Root(rt::Player& player) : player_(player) {
         }
         screens_.push_back(std::move(screen));
     }
-    // The spare frames after the easy and medium end screens belong to them.
-    markScreen(469, 471, "easy_end");
-    markScreen(1039, 1042, "medium_end");
 
     const auto& all = levels::catalogue();
     levels_.reserve(all.size());
@@ -60,11 +62,15 @@ Root::Root(rt::Player& player) : player_(player) {
         setScript(level.setupFrame, rt::ScriptShape::Setup, static_cast<std::uint32_t>(screens_.size()));
         setScript(level.loopBackFrame, rt::ScriptShape::LoopBack, label(level.label));
         for (const board::SuccessSequence& seq : level.successSequences) setScript(seq.stopFrame, rt::ScriptShape::Hold, 0);
-        markScreen(level.setupFrame, level.lastFrame(), level.label);
-        for (int f = level.setupFrame; f <= level.lastFrame(); ++f) levelOfFrame_[static_cast<std::size_t>(f - 1)] = static_cast<std::int16_t>(i);
+        markBlock(level.setupFrame, level.label, i);
         Screen screen;
         screen.level = i;
         screens_.push_back(std::move(screen));
+    }
+    for (std::size_t f = 1; f < begins.size(); ++f) {
+        if (begins[f]) continue;
+        screenLabels_[f] = screenLabels_[f - 1];
+        levelOfFrame_[f] = levelOfFrame_[f - 1];
     }
     actions_.resize(player.names().size());
     player.installScripts(std::move(scripts));

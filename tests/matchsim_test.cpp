@@ -34,6 +34,8 @@ TEST(Matchsim, ScriptsThatCannotRunExitTwoNamingTheLine) {
         {"expect weather fine\n", "line 1: unknown expectation \"weather\"\n"},
         {"expect overlay maybe\n", "line 1: expected shown or hidden, got \"maybe\"\n"},
         {"key sideways\n", "line 1: unknown key \"sideways\"\n"},
+        {"key -1\n", "line 1: unknown key \"-1\"\n"},
+        {"key 4294967295\n", "line 1: unknown key \"4294967295\"\n"},
         {"click\n", "line 1: click: wrong number of arguments\n"},
         {"state\nclick next_easy1\nstate\n", "line 2: no live instance \"next_easy1\"\n"},
         {"drag nobody 1 2\n", "line 1: no live instance \"nobody\"\n"},

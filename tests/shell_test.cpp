@@ -204,3 +204,26 @@ TEST(RootTimeline, SteadyPlayAllocatesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screens and the level blocks follow each other on the timeline without overlapping, from
+// the main menu on frame 1 to the hard end screen on the last frame.
+TEST(RootTimeline, ScreensAndLevelBlocksDoNotOverlap) {
+    struct Span {
+        std::string label;
+        int first, last;
+    };
+    std::vector<Span> spans;
+    for (const auto& s : shell::screens::kAll) spans.push_back({s.label, s.first, s.last});
+    for (const auto& level : levels::catalogue()) spans.push_back({level.label, level.setupFrame, level.lastFrame()});
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
+    EXPECT_EQ(spans.front().label, "menu");
+    EXPECT_EQ(spans.front().first, 1);
+    EXPECT_EQ(spans.back().label, levels::kHardEndLabel);
+    EXPECT_EQ(spans.back().last, levels::kLastFrame);
+    for (std::size_t k = 1; k < spans.size(); ++k)
+        EXPECT_LT(spans[k - 1].last, spans[k].first) << spans[k - 1].label << " runs into " << spans[k].label;
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // headless shell::Game, command by command.
 #include "tools/matchsim/scenario.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -90,10 +91,11 @@ void checkForm(const Command& c) {
         parseNumber(w[3]);
     } else if (cmd == "key") {
         requireWords(c, 1, 1);
+        // Any other key by its code: a whole number from 0, so it never stands for back, menu or search.
         if (w[1] != "back" && w[1] != "menu" && w[1] != "search") {
             char* end = nullptr;
-            std::strtol(w[1].c_str(), &end, 10);
-            if (*end != '\0') throw ScriptError{"unknown key \"" + w[1] + "\""};
+            const long code = std::strtol(w[1].c_str(), &end, 10);
+            if (w[1].empty() || *end != '\0' || code < 0 || code > INT_MAX) throw ScriptError{"unknown key \"" + w[1] + "\""};
         }
     } else if (cmd == "deactivate" || cmd == "state") {
         requireWords(c, 0, 0);
