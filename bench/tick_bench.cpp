@@ -81,7 +81,8 @@ void BM_DragMove(benchmark::State& state) {
     game.start();
     rt::Player& p = game.player();
     click(p, "easy");
-    p.pointerDown({570, 225});
+    p.pointerDown(p.position(p.find(p.names().find("matche1_6"))));
+    if (p.dragged() == rt::kNoInstance) state.SkipWithError("the press started no drag");
     double x = 0;
     const long before = allocations.load();
     for (auto _ : state) {

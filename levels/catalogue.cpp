@@ -58,20 +58,16 @@ const char* endLabel(Tier tier) {
     return kHardEndLabel.data();
 }
 
-// The menu buttons of easy 1, medium 1 to 3 and hard 1 to 3, with their handler names.
+// The menu buttons of easy 1, medium 1 to 3 and hard 1 to 3, with their handler names. Easy 1's
+// comes first, the others after next and previous.
 void addMenuButton(LevelRecord& level) {
-    const std::string n = std::to_string(level.number);
-    switch (level.tier) {
-        case Tier::Easy:
-            if (level.number == 1) level.buttons.insert(level.buttons.begin(), {"tomenu_easy", "menu", "tomenu_easy1"});
-            break;
-        case Tier::Medium:
-            if (level.number <= 3) level.buttons.push_back({"tomenu_medium" + n, "menu", "medium" + n + "_menu1"});
-            break;
-        case Tier::Hard:
-            if (level.number <= 3) level.buttons.push_back({"tomenu_hard" + n, "menu", "hard" + n + "_menu1"});
-            break;
+    if (level.tier == Tier::Easy) {
+        if (level.number == 1) level.buttons.insert(level.buttons.begin(), {"tomenu_easy", "menu", "tomenu_easy1"});
+        return;
     }
+    if (level.number > 3) return;
+    const std::string tierLevel = board::tierName(level.tier) + std::to_string(level.number);  // "medium2"
+    level.buttons.push_back({"tomenu_" + tierLevel, "menu", tierLevel + "_menu1"});
 }
 
 // Handler names: easy levels 1 to 3 keep older names of their own; every later level names its
@@ -163,7 +159,7 @@ SuccessInfo successInfo(int index) {
     return {seq.label, seq.stopFrame - begin + 1, e.level};
 }
 
-void author(LevelRecord& level, const ContentSpec& content) {
+void author(LevelRecord& level, const ContentDef& content) {
     using board::ReleaseResets;
     using board::Role;
     level.op = content.op;
@@ -171,7 +167,7 @@ void author(LevelRecord& level, const ContentSpec& content) {
     level.pieces.clear();
     level.captureRules.clear();
     int number = 0;
-    for (const PieceSpec& p : content.pieces) {
+    for (const PieceDef& p : content.pieces) {
         ++number;
         board::PieceRecord piece;
         piece.instanceName = std::string(content.prefix) + "_" + std::to_string(number);
@@ -186,7 +182,7 @@ void author(LevelRecord& level, const ContentSpec& content) {
     if (content.rules.size() != level.successSequences.size())
         throw std::logic_error(level.label + ": capture rules and success sequences differ in number");
     for (std::size_t r = 0; r < content.rules.size(); ++r) {
-        const RuleSpec& rule = content.rules[r];
+        const RuleDef& rule = content.rules[r];
         if (rule.piece < 1 || rule.piece > number) throw std::logic_error(level.label + ": capture rule names no piece");
         level.captureRules.push_back({level.pieces[static_cast<std::size_t>(rule.piece - 1)].instanceName, rule.xLow, rule.xHigh,
                                       rule.yLow, rule.yHigh, rule.snap, std::string(rule.successLabel)});

@@ -38,24 +38,24 @@ SuccessInfo successInfo(int index);
 
 // ---- authoring: how the tier files state a level's content ------------------------------------
 
-struct PieceSpec {
+struct PieceDef {
     board::Orientation orientation;
     board::Position home;
     board::Role role = board::Role::Fixed;
 };
 
-struct RuleSpec {
+struct RuleDef {
     int piece;  // piece number
     int xLow, xHigh, yLow, yHigh;
     board::Position snap;
     std::string_view successLabel;
 };
 
-struct ContentSpec {
+struct ContentDef {
     std::string_view prefix;  // piece names are prefix_1 .. prefix_N
     char op = '+';
-    std::span<const PieceSpec> pieces;
-    std::span<const RuleSpec> rules;
+    std::span<const PieceDef> pieces;
+    std::span<const RuleDef> rules;
     bool pollChained = false;
     // Fixed pieces send every fixed piece home, movable pieces none, unless set here.
     board::ReleaseResets fixedResets = board::ReleaseResets::All;
@@ -63,7 +63,7 @@ struct ContentSpec {
 };
 
 // Fills `level`'s pieces, rules and success labels from `content`.
-void author(board::LevelRecord& level, const ContentSpec& content);
+void author(board::LevelRecord& level, const ContentDef& content);
 
 // The tier files: each fills in the content of its tier's levels.
 void authorEasy(std::span<board::LevelRecord> easy);

@@ -22,11 +22,11 @@ inline constexpr auto M = Role::Movable;
 inline constexpr auto F = Role::Fixed;
 
 // The match on slot `s` of digit place `place` of `grid`.
-constexpr PieceSpec piece(GridId grid, int place, board::Slot s, Role role = F) {
+constexpr PieceDef piece(GridId grid, int place, board::Slot s, Role role = F) {
     return {board::orientationOf(s), board::slot(grid, place, s), role};
 }
 
 // The match on slot `s` (UpperCentre or LowerCentre) of narrow place `place`.
-constexpr PieceSpec narrow(GridId grid, int place, board::Slot s) { return {board::orientationOf(s), board::narrowSlot(grid, place, s)}; }
+constexpr PieceDef narrow(GridId grid, int place, board::Slot s) { return {board::orientationOf(s), board::narrowSlot(grid, place, s)}; }
 
 }  // namespace levels::content

@@ -51,11 +51,11 @@ constexpr auto G = GridId::Easy;
 
 // A position drawn 5 out of line with its slot (levels 2 and 3 only).
 constexpr board::Position nudged(board::Position p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
-constexpr PieceSpec nudged(PieceSpec p, int dx, int dy) { return {p.orientation, nudged(p.home, dx, dy), p.role}; }
+constexpr PieceDef nudged(PieceDef p, int dx, int dy) { return {p.orientation, nudged(p.home, dx, dy), p.role}; }
 
 // Easy 1: 5 + 9 = 9. The upper-left match of the 9 in the second place goes to the lower-left of
 // the 5 (6 + 3 = 9) or of the result's 9 (5 + 3 = 8).
-constexpr PieceSpec kEasy1Pieces[] = {
+constexpr PieceDef kEasy1Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerRight), piece(G, 1, Bottom),  // 5
     piece(G, 2, UpperLeft, M), piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle),                    // 9
     piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                                  //
@@ -63,7 +63,7 @@ constexpr PieceSpec kEasy1Pieces[] = {
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                                  //
 };
 // The first two places' rectangles are laid around their snap positions, not on grid lines.
-constexpr RuleSpec kEasy1Rules[] = {
+constexpr RuleDef kEasy1Rules[] = {
     {6, 65, 300, 300, 490, board::slot(G, 1, LowerLeft), "6+3"},
     {6, 950, 1080, 315, 465, board::slot(G, 3, LowerLeft), "5+3"},
 };
@@ -71,7 +71,7 @@ constexpr RuleSpec kEasy1Rules[] = {
 // Easy 2: 6 + 1 = 5 -> 5 + 1 = 6. The 6's lower-left match crosses to the result's lower-left
 // slot. Five matches are drawn 5 out of line: the 6's top (x 255) and middle (y 305), the 1 on
 // x 735, the 5's middle (y 305).
-constexpr PieceSpec kEasy2Pieces[] = {
+constexpr PieceDef kEasy2Pieces[] = {
     nudged(piece(G, 1, Top), 5, 0), piece(G, 1, UpperLeft), nudged(piece(G, 1, Middle), 0, -5),    // 6
     piece(G, 1, LowerLeft, M), piece(G, 1, LowerRight), piece(G, 1, Bottom),                        //
     nudged(piece(G, 2, UpperRight), -5, 0), nudged(piece(G, 2, LowerRight), -5, 0),                 // 1
@@ -79,14 +79,14 @@ constexpr PieceSpec kEasy2Pieces[] = {
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                   //
 };
 // 70 left and right of the snap position, 75 above and below.
-constexpr RuleSpec kEasy2Rules[] = {
+constexpr RuleDef kEasy2Rules[] = {
     {4, 935, 1075, 315, 465, board::slot(G, 3, LowerLeft), "5+1"},
 };
 
 // Easy 3: 7 + 7 = 0 -> 1 + 7 = 8 or 7 + 1 = 8. Either 7's top goes to the middle of the 0, which
 // lies 5 above the middle row; both rules share that snap position and one rectangle. The second
 // 7 stands on x 735.
-constexpr PieceSpec kEasy3Pieces[] = {
+constexpr PieceDef kEasy3Pieces[] = {
     piece(G, 1, Top, M), piece(G, 1, UpperRight), piece(G, 1, LowerRight),                            // 7
     piece(G, 2, Top, M), nudged(piece(G, 2, UpperRight), -5, 0), nudged(piece(G, 2, LowerRight), -5, 0),  // 7
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, LowerLeft),        // 0
@@ -94,219 +94,219 @@ constexpr PieceSpec kEasy3Pieces[] = {
 };
 // 70 left of the snap position, 65 right, 30 above, 35 below.
 constexpr board::Position kEasy3Snap = nudged(board::slot(G, 3, Middle), 0, -5);
-constexpr RuleSpec kEasy3Rules[] = {
+constexpr RuleDef kEasy3Rules[] = {
     {1, 1020, 1155, 275, 340, kEasy3Snap, "1+7"},
     {4, 1020, 1155, 275, 340, kEasy3Snap, "7+1"},
 };
 
 // Easy 4: 1 + 1 = 3 -> 1 + 1 = 2. Within the result: the 3's lower-right match moves to the
 // lower-left, and the 3 becomes a 2.
-constexpr PieceSpec kEasy4Pieces[] = {
+constexpr PieceDef kEasy4Pieces[] = {
     piece(G, 1, UpperRight), piece(G, 1, LowerRight),                                                    // 1
     piece(G, 2, UpperRight), piece(G, 2, LowerRight),                                                    // 1
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight, M), piece(G, 3, Bottom),  // 3
 };
-constexpr RuleSpec kEasy4Rules[] = {
+constexpr RuleDef kEasy4Rules[] = {
     {8, 950, 1090, 310, 475, board::slot(G, 3, LowerLeft), "1+1"},
 };
 
 // Easy 5: 8 - 2 = 5 -> 8 - 3 = 5. Within the second place: the 2's lower-left match moves to the
 // lower-right, and the 2 becomes a 3.
-constexpr PieceSpec kEasy5Pieces[] = {
+constexpr PieceDef kEasy5Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, Middle),             // 8
     piece(G, 1, LowerLeft), piece(G, 1, LowerRight), piece(G, 1, Bottom),                               //
     piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft, M), piece(G, 2, Bottom),  // 2
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),     // 5
 };
-constexpr RuleSpec kEasy5Rules[] = {
+constexpr RuleDef kEasy5Rules[] = {
     {11, 655, 790, 310, 475, board::slot(G, 2, LowerRight), "8-3"},
 };
 
 // Easy 6: 2 + 1 = 5 -> 2 + 1 = 3. Within the result: the 5's upper-left match moves to the
 // upper-right, and the 5 becomes a 3.
-constexpr PieceSpec kEasy6Pieces[] = {
+constexpr PieceDef kEasy6Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerLeft), piece(G, 1, Bottom),     // 2
     piece(G, 2, UpperRight), piece(G, 2, LowerRight),                                                               // 1
     piece(G, 3, Top), piece(G, 3, UpperLeft, M), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),  // 5
 };
-constexpr RuleSpec kEasy6Rules[] = {
+constexpr RuleDef kEasy6Rules[] = {
     {9, 1090, 1250, 140, 310, board::slot(G, 3, UpperRight), "2+1"},
 };
 
 // Easy 7: 8 + 2 = 6 -> 6 + 2 = 8. The 8's upper-right match crosses the board to the result's
 // upper-right slot: the 8 becomes a 6 and the 6 an 8.
-constexpr PieceSpec kEasy7Pieces[] = {
+constexpr PieceDef kEasy7Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight, M), piece(G, 1, Middle),          // 8
     piece(G, 1, LowerLeft), piece(G, 1, LowerRight), piece(G, 1, Bottom),                               //
     piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft), piece(G, 2, Bottom),  // 2
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, Middle), piece(G, 3, LowerLeft),              // 6
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                       //
 };
-constexpr RuleSpec kEasy7Rules[] = {
+constexpr RuleDef kEasy7Rules[] = {
     {3, 1090, 1250, 140, 310, board::slot(G, 3, UpperRight), "6+2"},
 };
 
 // Easy 8: 3 + 1 = 6 -> 5 + 1 = 6, the equation of level 2. Within the first place: the 3's
 // upper-right match moves to the upper-left, and the 3 becomes a 5.
-constexpr PieceSpec kEasy8Pieces[] = {
+constexpr PieceDef kEasy8Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperRight, M), piece(G, 1, Middle), piece(G, 1, LowerRight), piece(G, 1, Bottom),  // 3
     piece(G, 2, UpperRight), piece(G, 2, LowerRight),                                                                // 1
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, Middle), piece(G, 3, LowerLeft),                           // 6
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                                    //
 };
-constexpr RuleSpec kEasy8Rules[] = {
+constexpr RuleDef kEasy8Rules[] = {
     {2, 100, 250, 140, 310, board::slot(G, 1, UpperLeft), "5+1=6"},
 };
 
 // Easy 9: 3 - 8 = 3 -> 9 - 6 = 3. The 8's upper-right match goes to the first 3's upper-left
 // slot: the 3 becomes a 9 and the 8 a 6.
-constexpr PieceSpec kEasy9Pieces[] = {
+constexpr PieceDef kEasy9Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight), piece(G, 1, Bottom),  // 3
     piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),                    // 8
     piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                                         //
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),  // 3
 };
-constexpr RuleSpec kEasy9Rules[] = {
+constexpr RuleDef kEasy9Rules[] = {
     {8, 100, 250, 140, 310, board::slot(G, 1, UpperLeft), "9-6"},
 };
 
 // Easy 10: 1 + 9 = 7 -> 1 + 6 = 7. Within the second place: the 9's upper-right match moves to
 // the lower-left, and the 9 becomes a 6.
-constexpr PieceSpec kEasy10Pieces[] = {
+constexpr PieceDef kEasy10Pieces[] = {
     piece(G, 1, UpperRight), piece(G, 1, LowerRight),                                                 // 1
     piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),       // 9
     piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                    //
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, LowerRight),                              // 7
 };
-constexpr RuleSpec kEasy10Rules[] = {
+constexpr RuleDef kEasy10Rules[] = {
     {5, 390, 655, 310, 475, board::slot(G, 2, LowerLeft), "1+6"},
 };
 
 // Easy 11: 0 + 7 = 9 -> 8 + 1 = 9. The 7's top becomes the middle of the 0: the 0 becomes an 8
 // and the 7 a 1.
-constexpr PieceSpec kEasy11Pieces[] = {
+constexpr PieceDef kEasy11Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, LowerLeft),       // 0
     piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                    //
     piece(G, 2, Top, M), piece(G, 2, UpperRight), piece(G, 2, LowerRight),                           // 7
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle),          // 9
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                    //
 };
-constexpr RuleSpec kEasy11Rules[] = {
+constexpr RuleDef kEasy11Rules[] = {
     {7, 165, 335, 225, 390, board::slot(G, 1, Middle), "8+1"},
 };
 
 // Easy 12: 6 - 1 = 8 -> 9 - 1 = 8. Within the first place: the 6's lower-left match moves to the
 // upper-right, and the 6 becomes a 9.
-constexpr PieceSpec kEasy12Pieces[] = {
+constexpr PieceDef kEasy12Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerLeft, M),        // 6
     piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                    //
     piece(G, 2, UpperRight), piece(G, 2, LowerRight),                                                // 1
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle),          // 8
     piece(G, 3, LowerLeft), piece(G, 3, LowerRight), piece(G, 3, Bottom),                            //
 };
-constexpr RuleSpec kEasy12Rules[] = {
+constexpr RuleDef kEasy12Rules[] = {
     {4, 250, 360, 140, 310, board::slot(G, 1, UpperRight), "9-1"},
 };
 
 // Easy 13: 6 + 9 = 3 -> 6 + 3 = 9, the first equation of level 1. The 9's upper-left match goes
 // to the result's upper-left slot: the 9 becomes a 3 and the 3 a 9. Its release also sends every
 // fixed piece home.
-constexpr PieceSpec kEasy13Pieces[] = {
+constexpr PieceDef kEasy13Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerLeft),           // 6
     piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                    //
     piece(G, 2, Top), piece(G, 2, UpperLeft, M), piece(G, 2, UpperRight), piece(G, 2, Middle),       // 9
     piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                    //
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),  // 3
 };
-constexpr RuleSpec kEasy13Rules[] = {
+constexpr RuleDef kEasy13Rules[] = {
     {8, 900, 1090, 140, 310, board::slot(G, 3, UpperLeft), "6+3=9"},
 };
 
 // Easy 14: 2 + 8 = 9 -> 2 + 6 = 8. The 8's upper-right match goes to the result's lower-left
 // slot: the 8 becomes a 6 and the 9 an 8. Its release also sends every fixed piece home.
-constexpr PieceSpec kEasy14Pieces[] = {
+constexpr PieceDef kEasy14Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerLeft), piece(G, 1, Bottom),  // 2
     piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),                    // 8
     piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                                         //
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle),                       // 9
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                                 //
 };
-constexpr RuleSpec kEasy14Rules[] = {
+constexpr RuleDef kEasy14Rules[] = {
     {8, 850, 1090, 310, 475, board::slot(G, 3, LowerLeft), "2+6"},
 };
 
 // Easy 15: 3 - 6 = 4 -> 9 - 5 = 4. The 6's lower-left match goes to the 3's upper-left slot: the
 // 3 becomes a 9 and the 6 a 5. Its release also sends every fixed piece home.
-constexpr PieceSpec kEasy15Pieces[] = {
+constexpr PieceDef kEasy15Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight), piece(G, 1, Bottom),  // 3
     piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerLeft, M),                     // 6
     piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                                 //
     piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),                // 4
 };
-constexpr RuleSpec kEasy15Rules[] = {
+constexpr RuleDef kEasy15Rules[] = {
     {9, 100, 250, 140, 310, board::slot(G, 1, UpperLeft), "9-5"},
 };
 
 // Easy 16: 7 - 8 = 1 -> 7 - 0 = 7. The 8's middle becomes the top of the result's 1: the 8
 // becomes a 0 and the 1 a 7.
-constexpr PieceSpec kEasy16Pieces[] = {
+constexpr PieceDef kEasy16Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, LowerRight),                              // 7
     piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight), piece(G, 2, Middle, M),       // 8
     piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                            //
     piece(G, 3, UpperRight), piece(G, 3, LowerRight),                                                // 1
 };
-constexpr RuleSpec kEasy16Rules[] = {
+constexpr RuleDef kEasy16Rules[] = {
     {7, 1005, 1175, 90, 225, board::slot(G, 3, Top), "7-0"},
 };
 
 // Easy 17: 0 + 3 = 8 -> 0 + 9 = 9. The result's lower-left match goes back to the 3's upper-left
 // slot: the 8 becomes a 9 and the 3 a 9.
-constexpr PieceSpec kEasy17Pieces[] = {
+constexpr PieceDef kEasy17Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, LowerLeft),       // 0
     piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                    //
     piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerRight), piece(G, 2, Bottom),  // 3
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle),          // 8
     piece(G, 3, LowerLeft, M), piece(G, 3, LowerRight), piece(G, 3, Bottom),                         //
 };
-constexpr RuleSpec kEasy17Rules[] = {
+constexpr RuleDef kEasy17Rules[] = {
     {16, 390, 655, 140, 310, board::slot(G, 2, UpperLeft), "0+9"},
 };
 
 // Easy 18: 6 - 9 = 3 -> 8 - 5 = 3. The 9's upper-right match goes to the 6's upper-right slot:
 // the 6 becomes an 8 and the 9 a 5.
-constexpr PieceSpec kEasy18Pieces[] = {
+constexpr PieceDef kEasy18Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerLeft),           // 6
     piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                    //
     piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),       // 9
     piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                    //
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),  // 3
 };
-constexpr RuleSpec kEasy18Rules[] = {
+constexpr RuleDef kEasy18Rules[] = {
     {9, 250, 370, 140, 310, board::slot(G, 1, UpperRight), "8-5"},
 };
 
 // Easy 19: 5 - 4 = 9 -> 9 - 4 = 5. The result's upper-right match goes back to the 5's
 // upper-right slot: the 5 becomes a 9 and the 9 a 5.
-constexpr PieceSpec kEasy19Pieces[] = {
+constexpr PieceDef kEasy19Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerRight), piece(G, 1, Bottom),  // 5
     piece(G, 2, UpperLeft), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerRight),               // 4
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, UpperRight, M), piece(G, 3, Middle),                   // 9
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                                //
 };
-constexpr RuleSpec kEasy19Rules[] = {
+constexpr RuleDef kEasy19Rules[] = {
     {12, 250, 360, 140, 310, board::slot(G, 1, UpperRight), "9-4"},
 };
 
 // Easy 20: 9 + 5 = 6 -> 3 + 5 = 8. The 9's upper-left match crosses the board to the result's
 // upper-right slot: the 9 becomes a 3 and the 6 an 8.
-constexpr PieceSpec kEasy20Pieces[] = {
+constexpr PieceDef kEasy20Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperLeft, M), piece(G, 1, UpperRight), piece(G, 1, Middle),       // 9
     piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                    //
     piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerRight), piece(G, 2, Bottom),  // 5
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, Middle), piece(G, 3, LowerLeft),           // 6
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                    //
 };
-constexpr RuleSpec kEasy20Rules[] = {
+constexpr RuleDef kEasy20Rules[] = {
     {2, 1090, 1250, 140, 310, board::slot(G, 3, UpperRight), "3+5"},
 };
 

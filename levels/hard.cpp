@@ -10,7 +10,7 @@ constexpr auto G = GridId::Hard;
 
 // Hard 1: 23 + 26 = 61. The lower-left match of the result's 6 moves to the upper-right slot of
 // the right operand's 6: 23 + 28 = 51.
-constexpr PieceSpec kHard1Pieces[] = {
+constexpr PieceDef kHard1Pieces[] = {
     piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerLeft), piece(G, 1, Bottom),  // 2
     piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerRight), piece(G, 2, Bottom),  // 3
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerLeft), piece(G, 3, Bottom),  // 2
@@ -20,7 +20,7 @@ constexpr PieceSpec kHard1Pieces[] = {
     piece(G, 5, LowerLeft, M),                                                                                      //
     piece(G, 6, UpperCentre), piece(G, 6, LowerCentre),                                                            // 1
 };
-constexpr RuleSpec kHard1Rules[] = {
+constexpr RuleDef kHard1Rules[] = {
     {27, 735, 870, 165, 305, board::slot(G, 4, UpperRight), "23+28"},
 };
 

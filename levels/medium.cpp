@@ -10,7 +10,7 @@ constexpr auto G = GridId::Medium;
 
 // Medium 20: 19 + 19 = 31. Either 9's upper-left match moves to the other 9's lower-left slot:
 // 13 + 18 = 31 or 18 + 13 = 31.
-constexpr PieceSpec kMedium20Pieces[] = {
+constexpr PieceDef kMedium20Pieces[] = {
     narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                        // 1
     piece(G, 1, UpperLeft, M), piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle),   // 9
     piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                //
@@ -21,7 +21,7 @@ constexpr PieceSpec kMedium20Pieces[] = {
     piece(G, 3, Bottom),                                                                         //
     piece(G, 4, UpperCentre), piece(G, 4, LowerCentre),                                          // 1
 };
-constexpr RuleSpec kMedium20Rules[] = {
+constexpr RuleDef kMedium20Rules[] = {
     {3, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "13+18"},
     {11, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "18+13"},
 };

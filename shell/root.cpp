@@ -2,8 +2,6 @@
 // scripts and its handlers.
 #include "shell/root.h"
 
-#include "shell/game.h"
-
 #include <stdexcept>
 #include <string>
 
@@ -198,24 +196,6 @@ const board::BoundLevel* Root::levelAt(int frame) const {
     if (frame < 1 || frame > static_cast<int>(levelOfFrame_.size())) return nullptr;
     const int i = levelOfFrame_[static_cast<std::size_t>(frame - 1)];
     return i < 0 ? nullptr : &levels_[static_cast<std::size_t>(i)];
-}
-
-}  // namespace shell
-
-namespace shell {
-
-std::string buildArchitecture() {
-#if defined(__arm__) || defined(__aarch64__)
-    return "ARM";
-#elif defined(__x86_64__)
-    return "x86_64";
-#elif defined(__i386__)
-    return "x86";
-#elif defined(__wasm__)
-    return "wasm32";
-#else
-    return "unknown";
-#endif
 }
 
 }  // namespace shell

@@ -25,16 +25,15 @@ Backdrop backdropOf(board::Tier tier) {
 
 rt::Point at(board::Position p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
-rt::Point levelButtonPosition(const std::string& name) {
-    if (name.rfind("next_", 0) == 0) return layout::kNext;
-    if (name.rfind("prev_", 0) == 0) return layout::kPrev;
-    return layout::kLevelMenu;
-}
-
-rt::SymbolRef levelButtonSymbol(const std::string& name) {
-    if (name.rfind("next_", 0) == 0) return symbol(Symbol::NextButton);
-    if (name.rfind("prev_", 0) == 0) return symbol(Symbol::PrevButton);
-    return symbol(Symbol::LevelMenuButton);
+// Where a level button stands and what it shows, by the kind its name begins with.
+struct ButtonArt {
+    rt::Point at;
+    rt::SymbolRef symbol;
+};
+ButtonArt levelButtonArt(const std::string& name) {
+    if (name.rfind("next_", 0) == 0) return {layout::kNext, symbol(Symbol::NextButton)};
+    if (name.rfind("prev_", 0) == 0) return {layout::kPrev, symbol(Symbol::PrevButton)};
+    return {layout::kLevelMenu, symbol(Symbol::LevelMenuButton)};
 }
 
 void placeScreen(rt::Timeline& t, const ScreenDef& s) {
@@ -81,8 +80,10 @@ void placeLevel(rt::Timeline& t, const board::LevelRecord& level, int index, int
         t.place("", InstanceKind::Art, symbol(Symbol::Success, successIndex++), {}, begin, seq.stopFrame);
         begin = seq.stopFrame + 1;
     }
-    for (const board::LevelButton& b : level.buttons)
-        t.place(b.instanceName, InstanceKind::Button, levelButtonSymbol(b.instanceName), levelButtonPosition(b.instanceName), first, last);
+    for (const board::LevelButton& b : level.buttons) {
+        const ButtonArt art = levelButtonArt(b.instanceName);
+        t.place(b.instanceName, InstanceKind::Button, art.symbol, art.at, first, last);
+    }
 }
 
 }  // namespace

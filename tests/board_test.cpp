@@ -31,7 +31,7 @@ protected:
             {"p_3", board::Orientation::Vertical, p3Home, Role::Movable, movableResets},
             {"p_4", board::Orientation::Vertical, {400, 100}, Role::Movable, ReleaseResets::None},
         };
-        // p_3 and p_4 share one rectangle and one snap; a second rule of p_3 further right.
+        // p_3 and p_4 share one rectangle and one snap position.
         record_.captureRules = {
             {"p_3", 500, 600, 50, 150, {550, 100}, "first"},
             {"p_4", 500, 600, 50, 150, {550, 100}, "second"},
@@ -47,7 +47,7 @@ protected:
         t.place("button", rt::InstanceKind::Button, {1, 0}, {600, 600}, 1, 5);
         player_ = std::make_unique<rt::Player>(std::move(t), [](rt::SymbolRef) { return rt::SymbolInfo{rt::centredRect(40, 40)}; });
 
-        auto& names = const_cast<rt::Names&>(player_->names());
+        const rt::Names& names = player_->names();
         level_.record = &record_;
         press_ = player_->intern("press");
         releaseFixed_ = player_->intern("release_fixed");

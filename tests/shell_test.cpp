@@ -53,7 +53,7 @@ TEST(RootTimeline, LabelsSitOnTheirFrames) {
     }
 }
 
-TEST(RootTimeline, EveryButtonIsPlacedOnce) {
+TEST(RootTimeline, TheTimelineCarriesAll137Buttons) {
     const rt::Timeline t = shell::buildTimeline();
     const auto buttons = std::count_if(t.placements.begin(), t.placements.end(),
                                        [](const rt::Placement& p) { return p.kind == rt::InstanceKind::Button; });
@@ -127,7 +127,8 @@ TEST(RootTimeline, WhatIsShownChangesOnlyWhenSomethingMoves) {
     EXPECT_TRUE(unchangedOver(30)) << "main menu";
     click(p, "easy");
     EXPECT_TRUE(unchangedOver(40)) << "easy 1 left alone";
-    p.pointerDown({570, 225});
+    p.pointerDown(p.position(p.find(p.names().find("matche1_6"))));
+    ASSERT_NE(p.dragged(), rt::kNoInstance);
     const auto beforeMove = p.revision();
     p.pointerMove({400, 400});
     EXPECT_NE(p.revision(), beforeMove) << "a dragged piece moved";

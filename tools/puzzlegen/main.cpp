@@ -4,7 +4,7 @@
 // shapes of board/grid.h, and one match moved to an empty slot of its orientation so that the
 // layout reads as a true equation (board/reading.h). puzzlegen lists every such puzzle that meets
 // the filters given, with the other single-match moves that would also read true (a good level
-// has none), and prints a chosen one as the PieceSpec / RuleSpec tables of levels/easy.cpp.
+// has none), and prints a chosen one as the PieceDef / RuleDef tables of levels/easy.cpp.
 //
 //     puzzlegen --level 7 --kind vertical --move between --column 3R --unique
 //     puzzlegen --shown 8+2=6
@@ -380,7 +380,7 @@ int emit(const Equation& shown, const Move& move, std::optional<int> movable, co
     }
 
     std::cout << "// " << text(shown) << " -> " << text(chosen->after) << ": " << text(move) << '\n';
-    std::cout << "constexpr PieceSpec k" << name << "Pieces[] = {\n";
+    std::cout << "constexpr PieceDef k" << name << "Pieces[] = {\n";
     int n = 0;
     for (int p = 1; p <= kPlaces; ++p) {
         const int digit = shown.digits[static_cast<std::size_t>(p - 1)];
@@ -400,7 +400,7 @@ int emit(const Equation& shown, const Move& move, std::optional<int> movable, co
     const Rect r = around ? Rect{snap.x - (*around)[0], snap.x + (*around)[1], snap.y - (*around)[2], snap.y + (*around)[3]}
                           : gridRect(move.to, outer);
     std::string label = leftSide(chosen->after);
-    std::cout << "constexpr RuleSpec k" << name << "Rules[] = {\n    {" << number << ", " << r.xLow << ", " << r.xHigh << ", "
+    std::cout << "constexpr RuleDef k" << name << "Rules[] = {\n    {" << number << ", " << r.xLow << ", " << r.xHigh << ", "
               << r.yLow << ", " << r.yHigh << ", board::slot(G, " << move.to.place << ", " << enumName(move.to.slot) << "), \""
               << label << "\"},\n};\n";
     return 0;
