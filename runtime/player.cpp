@@ -34,17 +34,6 @@ private:
     bool was_;
 };
 
-// Compressed lists: for each frame f, the ids in items[index[f] .. index[f + 1]).
-void buildFrameIndex(const std::vector<Placement>& ps, int frameCount, bool byFirst, std::vector<std::uint32_t>& index,
-                     std::vector<std::uint32_t>& items) {
-    index.assign(static_cast<std::size_t>(frameCount) + 2, 0);
-    for (const Placement& p : ps) ++index[static_cast<std::size_t>(byFirst ? p.first : p.last) + 1];
-    for (std::size_t f = 1; f < index.size(); ++f) index[f] += index[f - 1];
-    items.resize(ps.size());
-    std::vector<std::uint32_t> fill(index.begin(), index.end() - 1);
-    for (std::uint32_t i = 0; i < ps.size(); ++i) items[fill[static_cast<std::size_t>(byFirst ? ps[i].first : ps[i].last)]++] = i;
-}
-
 }  // namespace
 
 Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timeline)) {
@@ -79,11 +68,17 @@ Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timel
         instances_[id].hit = p.kind == InstanceKind::Art ? Rect{} : si.hit;
         instances_[id].animated = si.animated;
     }
-    buildFrameIndex(ps, frames, true, beginsIndex_, begins_);
-    buildFrameIndex(ps, frames, false, endsIndex_, ends_);
+    // For each frame, the placements whose span holds it, bottom first.
+    spanStart_.assign(static_cast<std::size_t>(frames) + 2, 0);
+    for (const Placement& p : ps)
+        for (int f = p.first; f <= p.last; ++f) ++spanStart_[static_cast<std::size_t>(f) + 1];
+    for (std::size_t f = 1; f < spanStart_.size(); ++f) spanStart_[f] += spanStart_[f - 1];
+    spanning_.resize(spanStart_.back());
+    std::vector<std::uint32_t> fill(spanStart_.begin(), spanStart_.end() - 1);
+    for (InstanceId id = 0; id < ps.size(); ++id)
+        for (int f = ps[id].first; f <= ps[id].last; ++f) spanning_[fill[static_cast<std::size_t>(f)]++] = id;
 
     childSlots_.resize(kMaxChildren);
-    liveOrder_.reserve(ps.size());
     children_.reserve(kMaxChildren);
     info_ = info;
 }
@@ -95,7 +90,7 @@ void Player::installScripts(std::vector<FrameScript> table) {
 
 void Player::start() {
     playing_ = true;
-    enter(1, false);
+    enter(1);
     settle();
 }
 
@@ -114,8 +109,7 @@ void Player::hold() { playing_ = false; }
 
 void Player::tick() {
     if (exited_ || !playing_ || frame_ == 0) return;
-    const bool wraps = frame_ == timeline_.frameCount;
-    enter(wraps ? 1 : frame_ + 1, !wraps);
+    enter(frame_ == timeline_.frameCount ? 1 : frame_ + 1);
     settle();
 }
 
@@ -124,40 +118,27 @@ void Player::settle() {
     while (pendingJump_ != 0 && !exited_) {
         const int target = pendingJump_;
         pendingJump_ = 0;
-        enter(target, false);
+        enter(target);
     }
 }
 
-void Player::enter(int frame, bool advance) {
-    const int from = frame_;
+void Player::enter(int frame) {
+    // The live placements are those that span the frame left: each goes unless it spans the new
+    // one too; each placement that spans the new frame and is not live yet is created anew.
     bool changed = false;
-    if (advance) {
-        // Stepping from one frame to the next: only the spans that end here or begin there change.
-        for (std::uint32_t k = endsIndex_[static_cast<std::size_t>(from)]; k < endsIndex_[static_cast<std::size_t>(from) + 1]; ++k) {
-            remove(ends_[k]);
+    for (InstanceId id : placedAt(frame_)) {
+        if (!timeline_.placements[id].spans(frame)) {
+            remove(id);
             changed = true;
         }
-        for (std::uint32_t k = beginsIndex_[static_cast<std::size_t>(frame)]; k < beginsIndex_[static_cast<std::size_t>(frame) + 1];
-             ++k) {
-            create(begins_[k]);
+    }
+    for (InstanceId id : placedAt(frame)) {
+        if (!instances_[id].live) {
+            create(id);
             changed = true;
-        }
-    } else {
-        const auto& ps = timeline_.placements;
-        for (InstanceId id = 0; id < ps.size(); ++id) {
-            const bool inNew = ps[id].spans(frame);
-            const bool inOld = from != 0 && ps[id].spans(from);
-            if (inOld && !inNew) {
-                remove(id);
-                changed = true;
-            } else if (inNew && !inOld) {
-                create(id);
-                changed = true;
-            }
         }
     }
     frame_ = frame;
-    if (changed) rebuildLiveOrder();
     if (changed || liveAnimated_ > 0) ++revision_;
     const FrameScript script = scripts_[static_cast<std::size_t>(frame - 1)];
     if (script.shape != ScriptShape::None && host_) {
@@ -187,10 +168,10 @@ void Player::remove(InstanceId id) {
     if (pressed_ == id) pressed_ = kNoInstance;
 }
 
-void Player::rebuildLiveOrder() {
-    liveOrder_.clear();
-    for (InstanceId id = 0; id < timeline_.placements.size(); ++id)
-        if (instances_[id].live) liveOrder_.push_back(id);
+std::span<const InstanceId> Player::placedAt(int frame) const {
+    if (frame < 1 || frame > timeline_.frameCount) return {};
+    const auto f = static_cast<std::size_t>(frame);
+    return {spanning_.data() + spanStart_[f], spanStart_[f + 1] - spanStart_[f]};
 }
 
 Atom Player::labelAt(int frame) const {
@@ -317,9 +298,10 @@ InstanceId Player::hitTest(Point p) const {
     if (!onStage(p)) return kNoInstance;
     for (std::size_t k = children_.size(); k-- > 0;)
         if (instances_[children_[k]].hit.offset(instances_[children_[k]].position).contains(p)) return children_[k];
-    for (std::size_t k = liveOrder_.size(); k-- > 0;) {
-        const Instance& in = instances_[liveOrder_[k]];
-        if (in.hit.offset(in.position).contains(p)) return liveOrder_[k];
+    const auto placed = placedAt(frame_);
+    for (std::size_t k = placed.size(); k-- > 0;) {
+        const Instance& in = instances_[placed[k]];
+        if (in.hit.offset(in.position).contains(p)) return placed[k];
     }
     return kNoInstance;
 }

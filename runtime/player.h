@@ -157,7 +157,7 @@ public:
     // Calls f(const Shown&) for every shown instance, bottom first.
     template <class F>
     void forEachShown(F&& f) const {
-        for (InstanceId id : liveOrder_) f(shown(id));
+        for (InstanceId id : placedAt(frame_)) f(shown(id));
         for (InstanceId id : children_) f(shown(id));
     }
 
@@ -179,10 +179,11 @@ private:
         std::array<Registration, kMaxHandlers> handlers{};
     };
 
-    void enter(int frame, bool advance);
+    void enter(int frame);
     void create(InstanceId id);
     void remove(InstanceId id);
-    void rebuildLiveOrder();
+    // The placements whose span holds `frame`, bottom first: after entry, the live ones.
+    std::span<const InstanceId> placedAt(int frame) const;
     void settle();
     void dispatch(InstanceId target, Event event);
     void dispatchApp(Event event);
@@ -196,12 +197,12 @@ private:
     std::vector<FrameScript> scripts_;
     std::vector<int> labelFrames_;    // by atom
     std::vector<InstanceId> byName_;  // by atom
-    // Placements that begin or end on each frame, for the step of play from one frame to the next.
-    std::vector<std::uint32_t> beginsIndex_, begins_, endsIndex_, ends_;
+    // placedAt(f) is spanning_[spanStart_[f] .. spanStart_[f + 1]).
+    std::vector<std::uint32_t> spanStart_;
+    std::vector<InstanceId> spanning_;
 
     std::vector<Instance> instances_;  // placements, then kMaxChildren child slots
     std::vector<Child> childSlots_;    // by child slot
-    std::vector<InstanceId> liveOrder_;  // live placements, bottom first
     std::vector<InstanceId> children_;   // live children, bottom first
 
     int frame_ = 0;
