@@ -1,10 +1,12 @@
 // The art of the screens: backdrops, the main menu's title, the how-to-play page, level titles,
 // the end screens and the phone menu overlay.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
 #include "assets/art.h"
+#include "levels/catalogue.h"
 #include "shell/symbols.h"
 
 namespace assets {
@@ -231,11 +233,10 @@ void drawHowToPlay(rt::Canvas& c) {
 }
 
 void drawLevelTitle(rt::Canvas& c, rt::Point at, int levelIndex) {
-    if (levelIndex < 0) levelIndex = 0;
-    const int tier = levelIndex / 20;
-    const TierStyle& s = tierStyle(static_cast<board::Tier>(tier > 2 ? 2 : tier));
+    levelIndex = std::clamp(levelIndex, 0, levels::kLevelCount - 1);
+    const TierStyle& s = tierStyle(static_cast<board::Tier>(levelIndex / levels::kLevelsPerTier));
     char text[32];
-    std::snprintf(text, sizeof text, "%s %d", s.name, levelIndex % 20 + 1);
+    std::snprintf(text, sizeof text, "%s %d", s.name, levelIndex % levels::kLevelsPerTier + 1);
     centredText(c, at, text, 42, rt::FontWeight::Bold, s.accentDark, 560);
 }
 

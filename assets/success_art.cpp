@@ -43,14 +43,14 @@ void checkMark(rt::Canvas& c, rt::Point centre, double r, double progress, rt::C
     c.strokePath(r * 0.2, col);
 }
 
-}  // namespace
-
 // Overshoots a little before it settles at 1: a pop.
 constexpr double easeOutBack(double t) {
     constexpr double c1 = 1.70158, c3 = c1 + 1;
     const double u = t - 1;
     return 1 + c3 * u * u * u + c1 * u * u;
 }
+
+}  // namespace
 
 void drawSuccess(rt::Canvas& c, int index, int frame) {
     const levels::SuccessInfo info =
