@@ -26,6 +26,8 @@ struct ScreenDef {
     int endFrame;           // the frame that loops back or holds; 0: none (play runs on)
     rt::ScriptShape endShape;
     Backdrop backdrop;
+    rt::SymbolRef art;  // what the screen shows above its backdrop
+    rt::Point artAt;
     std::span<const ScreenButton> buttons;
 };
 
@@ -55,12 +57,13 @@ inline constexpr ScreenButton kHardEnd[] = {
 };
 
 inline constexpr ScreenDef kAll[] = {
-    {"menu", 1, 8, 8, rt::ScriptShape::LoopBack, Backdrop::Menu, kMenu},
-    {"howtoplay", 9, 18, 18, rt::ScriptShape::LoopBack, Backdrop::HowToPlay, kHowToPlay},
-    {"easy_end", 459, 468, 468, rt::ScriptShape::Hold, Backdrop::EasyEnd, kEasyEnd},
-    {"medium_end", 1023, 1038, 1038, rt::ScriptShape::Hold, Backdrop::MediumEnd, kMediumEnd},
+    {"menu", 1, 8, 8, rt::ScriptShape::LoopBack, Backdrop::Menu, symbol(Symbol::MenuTitle), layout::kMenuTitle, kMenu},
+    {"howtoplay", 9, 18, 18, rt::ScriptShape::LoopBack, Backdrop::HowToPlay, symbol(Symbol::HowToPlay), {}, kHowToPlay},
+    {"easy_end", 459, 468, 468, rt::ScriptShape::Hold, Backdrop::EasyEnd, symbol(Symbol::EndScreen, board::Tier::Easy), {}, kEasyEnd},
+    {"medium_end", 1023, 1038, 1038, rt::ScriptShape::Hold, Backdrop::MediumEnd, symbol(Symbol::EndScreen, board::Tier::Medium), {},
+     kMediumEnd},
     {levels::kHardEndLabel.data(), levels::kHardEndFirstFrame, levels::kLastFrame, 0, rt::ScriptShape::None, Backdrop::HardEnd,
-     kHardEnd},
+     symbol(Symbol::EndScreen, board::Tier::Hard), {}, kHardEnd},
 };
 }  // namespace screens
 

@@ -39,16 +39,7 @@ ButtonArt levelButtonArt(const std::string& name) {
 void placeScreen(rt::Timeline& t, const ScreenDef& s) {
     t.setLabel(s.first, s.label);
     t.place("", InstanceKind::Art, symbol(Symbol::Backdrop, s.backdrop), {}, s.first, s.last);
-    switch (s.backdrop) {
-        case Backdrop::Menu: t.place("", InstanceKind::Art, symbol(Symbol::MenuTitle), layout::kMenuTitle, s.first, s.last); break;
-        case Backdrop::HowToPlay: t.place("", InstanceKind::Art, symbol(Symbol::HowToPlay), {}, s.first, s.last); break;
-        case Backdrop::EasyEnd: t.place("", InstanceKind::Art, symbol(Symbol::EndScreen, board::Tier::Easy), {}, s.first, s.last); break;
-        case Backdrop::MediumEnd:
-            t.place("", InstanceKind::Art, symbol(Symbol::EndScreen, board::Tier::Medium), {}, s.first, s.last);
-            break;
-        case Backdrop::HardEnd: t.place("", InstanceKind::Art, symbol(Symbol::EndScreen, board::Tier::Hard), {}, s.first, s.last); break;
-        default: break;
-    }
+    t.place("", InstanceKind::Art, s.art, s.artAt, s.first, s.last);
     for (const ScreenButton& b : s.buttons) t.place(b.instance, InstanceKind::Button, b.symbol, b.at, s.first, s.last);
 }
 
