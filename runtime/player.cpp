@@ -36,7 +36,7 @@ private:
 
 }  // namespace
 
-Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timeline)) {
+Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timeline)), info_(info) {
     const int frames = timeline_.frameCount;
     if (frames < 1) throw std::invalid_argument("timeline has no frames");
     timeline_.labels.resize(static_cast<std::size_t>(frames), kNoAtom);
@@ -80,7 +80,6 @@ Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timel
 
     childSlots_.resize(kMaxChildren);
     children_.reserve(kMaxChildren);
-    info_ = info;
 }
 
 void Player::installScripts(std::vector<FrameScript> table) {
