@@ -43,26 +43,18 @@ void reportAllocations(benchmark::State& state, long before) {
         benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
-void BM_MenuTick(benchmark::State& state) {
+// Steady-state ticks on the screen that `button` on the main menu leads to (none: the menu itself).
+void BM_Tick(benchmark::State& state, const char* button) {
     shell::Game game(assets::symbolInfo);
     game.start();
-    for (int k = 0; k < 16; ++k) game.player().tick();
-    const long before = allocations.load();
-    for (auto _ : state) game.player().tick();
-    reportAllocations(state, before);
-}
-BENCHMARK(BM_MenuTick);
-
-void BM_Easy1Tick(benchmark::State& state) {
-    shell::Game game(assets::symbolInfo);
-    game.start();
-    click(game.player(), "easy");
+    if (button) click(game.player(), button);
     for (int k = 0; k < 20; ++k) game.player().tick();
     const long before = allocations.load();
     for (auto _ : state) game.player().tick();
     reportAllocations(state, before);
 }
-BENCHMARK(BM_Easy1Tick);
+BENCHMARK_CAPTURE(BM_Tick, menu, nullptr);
+BENCHMARK_CAPTURE(BM_Tick, easy1, "easy");
 
 void BM_EnterEasy1FromMenu(benchmark::State& state) {
     shell::Game game(assets::symbolInfo);

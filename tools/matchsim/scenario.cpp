@@ -262,6 +262,7 @@ bool Session::expect(const Command& c) {
     for (std::size_t k = 1; k < w.size(); ++k) want += (k > 1 ? " " : "") + w[k];
     if (what == "frame") {
         got = "frame " + std::to_string(p.frame());
+        want = "frame " + std::to_string(parseCount(w[2]));  // "frame 019" means frame 19
     } else if (what == "label") {
         got = "label " + text(p.label());
     } else if (what == "screen") {
@@ -286,7 +287,6 @@ bool Session::expect(const Command& c) {
         const rt::InstanceId id = p.find(p.names().find(w[2]));
         got = "live " + w[2] + (p.live(id) ? " yes" : " no");
     }
-    if (what == "frame") want = "frame " + std::to_string(parseCount(w[2]));
     if (got == want) return true;
     failure = "expected " + want + ", got " + got;
     return false;
