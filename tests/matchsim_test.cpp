@@ -85,4 +85,21 @@ TEST(Matchsim, PrintsStatePositionsAndHandlers) {
               "frame 21 playing label - screen matche1 overlay hidden exited no banners 1\n");
 }
 
+// `arch` takes its words, or in double quotes its text verbatim, so that " ARM" can be tried.
+TEST(Matchsim, ArchTakesWordsOrQuotedText) {
+    const struct {
+        const char* line;
+        bool arm;
+    } cases[] = {
+        {"arch ARM", true},           {"arch \"ARM\"", true},  {"arch   ARM   # the words", true},
+        {"arch \" ARM\"", false},     {"arch \"ARM \"", false}, {"arch arm", false},
+        {"arch ARM 64", false},       {"arch \"\"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Outcome o = run(std::string(c.line) + "\nkey menu\nexpect overlay " + (c.arm ? "shown" : "hidden") + "\n");
+        EXPECT_EQ(o.status, 0) << o.err;
+    }
+}
+
 }  // namespace
