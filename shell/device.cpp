@@ -6,12 +6,9 @@
 #include "shell/root.h"
 #include "shell/symbols.h"
 
-#ifndef MATCHFIX_AD_UNIT
-#error "MATCHFIX_AD_UNIT names the ad unit; the build sets it"
-#endif
-
 namespace shell {
 
+// MATCHFIX_AD_UNIT: the CMake cache variable of the same name, a string literal here.
 std::string_view adUnitId() { return MATCHFIX_AD_UNIT; }
 
 // Runs on every entry into frame 1. The ad calls repeat on every pass; the two attachments have
