@@ -131,11 +131,4 @@ void drawStage(rt::Canvas& c, const rt::Player& player) {
     player.forEachShown([&](const rt::Shown& s) { drawSymbol(c, s.symbol, s.position, s.localFrame); });
 }
 
-void drawBanner(rt::Canvas& c) {
-    const rt::Rect slot = shell::layout::kBannerSlot;
-    c.fillRect(slot, rt::rgb(0xf3f3f3));
-    c.strokeRoundedRect({slot.x0 + 0.5, slot.y0 + 0.5, slot.x1 - 0.5, slot.y1 - 0.5}, 0, 1, rt::rgb(0xb9b9b9));
-    centredText(c, slot.centre(), "Advertisement", 18, rt::FontWeight::Regular, rt::rgb(0x8a8a8a), slot.width() - 20);
-}
-
 }  // namespace assets

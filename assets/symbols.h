@@ -18,8 +18,4 @@ void drawSymbol(rt::Canvas& canvas, rt::SymbolRef symbol, rt::Point position, in
 // The whole stage: the ground colour, then every shown instance, bottom first.
 void drawStage(rt::Canvas& canvas, const rt::Player& player);
 
-// A stand-in for the ad network's banner, filling the banner slot; front ends draw it above the
-// stage once the game has asked for a banner.
-void drawBanner(rt::Canvas& canvas);
-
 }  // namespace assets

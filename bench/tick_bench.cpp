@@ -1,13 +1,15 @@
 // The per-frame and per-event paths of the game: a steady-state tick on the main menu and on
-// easy 1 (loop-back jumps and setup passes included), entering easy 1 from the menu, and a
-// pointer move of a drag. Each reports heap allocations per iteration, which must stay 0 for
-// ticks and moves.
+// easy 1 (loop-back jumps and setup passes included, the device shell and the house ads engaged
+// as on an ARM device), entering easy 1 from the menu, a pointer move of a drag, and the menu key
+// showing and removing the phone menu. Each reports heap allocations per iteration, which must
+// stay 0 for ticks, moves and keys.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "assets/house_ads.h"
 #include "assets/symbols.h"
 #include "shell/game.h"
 
@@ -45,7 +47,9 @@ void reportAllocations(benchmark::State& state, long before) {
 
 // Steady-state ticks on the screen that `button` on the main menu leads to (none: the menu itself).
 void BM_Tick(benchmark::State& state, const char* button) {
-    shell::Game game(assets::symbolInfo);
+    shell::Game game(assets::symbolInfo, "ARM");
+    assets::HouseAds ads;
+    game.player().setAdService(&ads);
     game.start();
     if (button) click(game.player(), button);
     for (int k = 0; k < 20; ++k) game.player().tick();
@@ -84,6 +88,18 @@ void BM_DragMove(benchmark::State& state) {
     reportAllocations(state, before);
 }
 BENCHMARK(BM_DragMove);
+
+void BM_MenuKey(benchmark::State& state) {
+    shell::Game game(assets::symbolInfo, "ARM");
+    game.start();
+    const long before = allocations.load();
+    for (auto _ : state) {
+        game.player().keyDown(rt::keys::kMenu);  // shown
+        game.player().keyDown(rt::keys::kMenu);  // removed
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_MenuKey);
 
 }  // namespace
 

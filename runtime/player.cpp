@@ -257,13 +257,14 @@ void Player::stopDrag() { drag_ = kNoInstance; }
 
 // ---- children ----------------------------------------------------------------------------------
 
-InstanceId Player::addChild(Atom name, InstanceKind kind, SymbolRef symbol, Point at) {
+InstanceId Player::addChild(Atom name, InstanceKind kind, SymbolRef symbol, Point at, InstanceId parent) {
+    if (parent != kNoInstance && !(isChild(parent) && live(parent))) throw std::invalid_argument("parent is not a live child");
     const std::size_t base = timeline_.placements.size();
     for (std::size_t slot = 0; slot < kMaxChildren; ++slot) {
         const auto id = static_cast<InstanceId>(base + slot);
         Instance& in = instances_[id];
         if (in.live) continue;
-        childSlots_[slot] = {name, kind, symbol};
+        childSlots_[slot] = {name, kind, symbol, parent};
         const SymbolInfo si = info_ ? info_(symbol) : SymbolInfo{};
         in.hit = kind == InstanceKind::Art ? Rect{} : si.hit;
         in.animated = false;
@@ -281,6 +282,9 @@ InstanceId Player::addChild(Atom name, InstanceKind kind, SymbolRef symbol, Poin
 
 void Player::removeChild(InstanceId id) {
     if (!isChild(id) || !live(id)) return;
+    // Those inside it first. They lie above it, so removing one shifts only entries already passed.
+    for (std::size_t k = children_.size(); k-- > 0;)
+        if (child(children_[k]).parent == id) removeChild(children_[k]);
     remove(id);
     for (std::size_t k = 0; k < children_.size(); ++k) {
         if (children_[k] == id) {

@@ -101,6 +101,7 @@ public:
     void addHandler(InstanceId id, Event event, Atom handler);
     std::span<const Registration> handlers(InstanceId id) const;
     void addAppHandler(Event event, Atom handler);  // KeyDown and Deactivate
+    std::span<const Registration> appHandlers() const { return {appHandlers_.data(), appHandlerCount_}; }
     InstanceKind kind(InstanceId id) const;
     Atom name(InstanceId id) const;
     Rect hitArea(InstanceId id) const;  // on the stage, at the instance's position
@@ -113,7 +114,10 @@ public:
     InstanceId dragged() const { return drag_; }
 
     // ---- children added by code: above the timeline, untouched by frame changes ---------------
-    InstanceId addChild(Atom name, InstanceKind kind, SymbolRef symbol, Point at);
+    // Each new child lies above every other. A child may lie inside another (`parent`, a live
+    // child): it is placed at `at` on the stage all the same, and goes when its parent goes.
+    InstanceId addChild(Atom name, InstanceKind kind, SymbolRef symbol, Point at, InstanceId parent = kNoInstance);
+    // Removes the child and every child inside it.
     void removeChild(InstanceId id);
 
     // ---- input from the front end ------------------------------------------------------------
@@ -167,6 +171,7 @@ private:
         Atom name = kNoAtom;
         InstanceKind kind = InstanceKind::Art;
         SymbolRef symbol;
+        InstanceId parent = kNoInstance;
     };
     struct Instance {
         Point position;

@@ -11,8 +11,9 @@
 
 namespace rt {
 
-// What a placed instance is to the pointer: art receives nothing.
-enum class InstanceKind : std::uint8_t { Art, Button, Piece };
+// What a placed instance is to the pointer: art receives nothing; a panel takes the pointer
+// without being a control, so that nothing it covers receives it (no hand cursor over it).
+enum class InstanceKind : std::uint8_t { Art, Button, Piece, Panel };
 
 // Which drawing an instance shows. The runtime never interprets it; the art layer does.
 struct SymbolRef {

@@ -8,6 +8,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libcairo2-dev libfreetype-dev fonts-dejavu-core
     xvfb xauth xdotool
+    g++-aarch64-linux-gnu qemu-user
 )
 
 missing=()

@@ -70,6 +70,11 @@ Root::Root(rt::Player& player) : player_(player) {
         screenLabels_[f] = screenLabels_[f - 1];
         levelOfFrame_[f] = levelOfFrame_[f - 1];
     }
+    onKeyDownHandler_ = handler("_onKeyDown");
+    bindAction(onKeyDownHandler_, {Action::Kind::KeyDown, 0});
+    deactivateHandler_ = handler("deactivateHandler");
+    bindAction(deactivateHandler_, {Action::Kind::Exit, 0});
+    btnExit_ = player.intern("btnExit");
     actions_.resize(player.names().size());
     player.installScripts(std::move(scripts));
     player.setHost(this);
@@ -153,7 +158,7 @@ void Root::bindAction(rt::Atom h, Action action) {
     slot = action;
 }
 
-void Root::runFrameScript(int, rt::FrameScript script) {
+void Root::runFrameScript(int frame, rt::FrameScript script) {
     switch (script.shape) {
         case rt::ScriptShape::None: return;
         case rt::ScriptShape::LoopBack: player_.gotoAndPlay(script.arg); return;
@@ -166,8 +171,7 @@ void Root::runFrameScript(int, rt::FrameScript script) {
         return;
     }
     for (const board::BoundButton& b : screen.buttons) player_.addHandler(b.id, rt::Event::Click, b.handler);
-    // The main menu's script goes on with the device shell's steps (the ad banner request; on an
-    // ARM device the deactivate and key-down handlers) once the device shell is built.
+    if (frame == 1) startDeviceShell();  // the main menu's script goes on with the device shell
 }
 
 void Root::handleEvent(rt::Atom h, rt::Event, rt::InstanceId target) {
@@ -176,6 +180,8 @@ void Root::handleEvent(rt::Atom h, rt::Event, rt::InstanceId target) {
         case Action::Kind::None: return;
         case Action::Kind::Jump: player_.gotoAndPlay(action.arg); return;
         case Action::Kind::Press: board::press(player_, target); return;
+        case Action::Kind::KeyDown: _onKeyDown(); return;
+        case Action::Kind::Exit: deactivateHandler(); return;
         case Action::Kind::Capture:
         case Action::Kind::Resets: {
             const board::BoundLevel& level = levels_[action.arg];

@@ -41,7 +41,7 @@ TEST(Matchsim, ScriptsThatCannotRunExitTwoNamingTheLine) {
         {"drag nobody 1 2\n", "line 1: no live instance \"nobody\"\n"},
         {"expect pos matche1_6 1 2\n", "line 1: no live instance \"matche1_6\"\n"},
         {"state\narch ARM\n", "line 2: arch comes before the game starts\n"},
-        {"snapshot /tmp/x.png\n", "line 1: no renderer in this build\n"},
+        {"snapshot /tmp/x.png\n", "line 1: snapshot: not available in this build (it has no renderer)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -56,7 +56,7 @@ TEST(Matchsim, NothingRunsPastABadLine) {
     // stops it there, after the lines before it ran.
     EXPECT_EQ(run("state\ntick 3\nbogus\n").out, "");
     const Outcome o = run("state\nclick nobody\nstate\n");
-    EXPECT_EQ(o.out, "frame 1 playing label menu screen menu overlay hidden exited no banners 0\n");
+    EXPECT_EQ(o.out, "frame 1 playing label menu screen menu overlay hidden exited no banners 1\n");
 }
 
 TEST(Matchsim, AFailedExpectationExitsOneSayingWhatWasExpected) {
@@ -82,7 +82,24 @@ TEST(Matchsim, PrintsStatePositionsAndHandlers) {
               "matche1_6 release stoptdrag_main\n"
               "matche1_1 press startdrag1_1\n"
               "matche1_1 release stoptdrag1_1\n"
-              "frame 21 playing label - screen matche1 overlay hidden exited no banners 0\n");
+              "frame 21 playing label - screen matche1 overlay hidden exited no banners 1\n");
+}
+
+// `arch` takes its words, or in double quotes its text verbatim, so that " ARM" can be tried.
+TEST(Matchsim, ArchTakesWordsOrQuotedText) {
+    const struct {
+        const char* line;
+        bool arm;
+    } cases[] = {
+        {"arch ARM", true},           {"arch \"ARM\"", true},  {"arch   ARM   # the words", true},
+        {"arch \" ARM\"", false},     {"arch \"ARM \"", false}, {"arch arm", false},
+        {"arch ARM 64", false},       {"arch \"\"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Outcome o = run(std::string(c.line) + "\nkey menu\nexpect overlay " + (c.arm ? "shown" : "hidden") + "\n");
+        EXPECT_EQ(o.status, 0) << o.err;
+    }
 }
 
 }  // namespace

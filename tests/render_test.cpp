@@ -1,5 +1,6 @@
 // Probes on rendered stages: a match shows at every piece's centre, every button is drawn where
-// its hit area is, and nothing but the banner ever touches the banner slot. Each probe compares
+// its hit area is, nothing but the banner ever touches the banner slot, the house banner fills
+// it on every screen, and the phone menu overlay lies above a level. Each probe compares
 // a render with the same stage where the thing probed has been moved away, so it relies on no
 // colour of the art.
 #include <gtest/gtest.h>
@@ -39,6 +40,14 @@ Changed difference(const cairofe::Image& a, const cairofe::Image& b, double scal
 bool pixelDiffers(const cairofe::Image& a, const cairofe::Image& b, rt::Point stage, double scale) {
     const int x = static_cast<int>(stage.x * scale), y = static_cast<int>(stage.y * scale);
     return a.at(x, y) != b.at(x, y);
+}
+
+// The pixels of a stage rectangle of a render at scale 1, row after row.
+std::vector<std::uint32_t> pixelsIn(const cairofe::Image& img, rt::Rect r) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = static_cast<int>(r.y0); y < static_cast<int>(r.y1); ++y)
+        for (int x = static_cast<int>(r.x0); x < static_cast<int>(r.x1); ++x) pixels.push_back(img.at(x, y));
+    return pixels;
 }
 
 std::vector<rt::InstanceId> liveOfKind(const rt::Player& p, rt::InstanceKind kind) {
@@ -108,12 +117,7 @@ TEST_F(RenderProbe, EveryButtonIsDrawnWhereItsHitAreaIs) {
 
 TEST_F(RenderProbe, TheBannerSlotShowsOnlyTheBanner) {
     const rt::Rect slot = shell::layout::kBannerSlot;
-    const auto slotOf = [&](const cairofe::Image& img) {
-        std::vector<std::uint32_t> pixels;
-        for (int y = static_cast<int>(slot.y0); y < static_cast<int>(slot.y1); ++y)
-            for (int x = static_cast<int>(slot.x0); x < static_cast<int>(slot.x1); ++x) pixels.push_back(img.at(x, y));
-        return pixels;
-    };
+    const auto slotOf = [&](const cairofe::Image& img) { return pixelsIn(img, slot); };
     go("menu");
     const auto ground = slotOf(cairofe::renderStageImage(p()));
     for (const std::string screen : {"howtoplay", "matche1", "matche_medium20", "matche_hard1", "easy_end", "medium_end"}) {
@@ -125,6 +129,81 @@ TEST_F(RenderProbe, TheBannerSlotShowsOnlyTheBanner) {
     cairofe::RenderOptions withBanner;
     withBanner.banner = true;
     EXPECT_NE(slotOf(cairofe::renderStageImage(p(), 1, withBanner)), ground);
+}
+
+// The house banner, once asked for, covers its slot alike on every screen (the overlay shown or
+// not) and draws nothing outside it.
+TEST(RenderBanner, TheHouseBannerFillsItsSlotOnEveryScreen) {
+    const rt::Rect slot = shell::layout::kBannerSlot;
+    shell::Game game(assets::symbolInfo, "ARM");
+    rt::Player& p = game.player();
+    game.start();
+    cairofe::RenderOptions withBanner;
+    withBanner.banner = true;
+    const cairofe::Image bare = cairofe::renderStageImage(p);
+    const cairofe::Image first = cairofe::renderStageImage(p, 1, withBanner);
+    const auto banner = pixelsIn(first, slot);
+    EXPECT_NE(banner, pixelsIn(bare, slot));
+    const Changed drawn = difference(first, bare, 1);
+    EXPECT_GE(drawn.box.x0, slot.x0);
+    EXPECT_GE(drawn.box.y0, slot.y0);
+    EXPECT_LE(drawn.box.x1, slot.x1);
+    EXPECT_LE(drawn.box.y1, slot.y1);
+
+    std::vector<std::string> screens = {"howtoplay", "easy_end", "medium_end", std::string(levels::kHardEndLabel)};
+    for (const board::LevelRecord& level : levels::catalogue()) screens.push_back(level.label);
+    for (bool overlay : {false, true}) {
+        if (overlay) p.keyDown(rt::keys::kMenu);
+        for (const std::string& screen : screens) {
+            SCOPED_TRACE(screen + (overlay ? ", overlay shown" : ""));
+            p.gotoAndPlay(p.names().find(screen));
+            EXPECT_EQ(pixelsIn(cairofe::renderStageImage(p, 1, withBanner), slot), banner);
+        }
+    }
+}
+
+// Over a level, the overlay hides what lies beneath its panel (pieces that show there without
+// it), and its exit button is drawn where its hit area is.
+TEST(RenderOverlay, TheOverlayLiesAboveALevel) {
+    shell::Game game(assets::symbolInfo, "ARM");
+    rt::Player& p = game.player();
+    game.start();
+    p.gotoAndPlay(p.names().find("matche_hard1"));
+    std::vector<rt::InstanceId> pieces;
+    p.forEachShown([&](const rt::Shown& s) {
+        if (p.kind(s.id) == rt::InstanceKind::Piece) pieces.push_back(s.id);
+    });
+    std::vector<rt::Point> homes;
+    for (rt::InstanceId id : pieces) homes.push_back(p.position(id));
+    const auto withoutPieces = [&] {
+        for (rt::InstanceId id : pieces) p.setPosition(id, kAway);
+        const cairofe::Image img = cairofe::renderStageImage(p);
+        for (std::size_t k = 0; k < pieces.size(); ++k) p.setPosition(pieces[k], homes[k]);
+        return img;
+    };
+    // Inside the panel, clear of its rounded corners and border.
+    constexpr double kInset = 30;
+    const rt::Rect panel = assets::symbolInfo(shell::symbol(shell::Symbol::PhoneMenu)).hit.offset(shell::layout::kPhoneMenu);
+    const rt::Rect inside{panel.x0 + kInset, panel.y0 + kInset, panel.x1 - kInset, panel.y1 - kInset};
+    ASSERT_NE(pixelsIn(cairofe::renderStageImage(p), inside), pixelsIn(withoutPieces(), inside))
+        << "no piece lies where the overlay will be";
+
+    p.keyDown(rt::keys::kMenu);
+    ASSERT_NE(game.root().phoneMenu(), rt::kNoInstance);
+    const cairofe::Image shown = cairofe::renderStageImage(p);
+    EXPECT_EQ(pixelsIn(shown, inside), pixelsIn(withoutPieces(), inside)) << "a piece shows through the overlay";
+
+    const rt::InstanceId exit = p.find(p.names().find("btnExit"));
+    const rt::Rect hit = p.hitArea(exit);
+    p.setPosition(exit, kAway);
+    const Changed button = difference(shown, cairofe::renderStageImage(p), 1);
+    p.setPosition(exit, shell::layout::kPhoneMenuExit);
+    constexpr double kShadow = 12;
+    EXPECT_TRUE(button.box.contains(hit.centre()));
+    EXPECT_GE(button.box.x0, hit.x0 - kShadow);
+    EXPECT_GE(button.box.y0, hit.y0 - kShadow);
+    EXPECT_LE(button.box.x1, hit.x1 + kShadow);
+    EXPECT_LE(button.box.y1, hit.y1 + kShadow);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -818,6 +819,77 @@ TEST(RuntimeChildren, OnlyRemoveChildRemovesThem) {
     EXPECT_NE(r.player.revision(), before);
     EXPECT_TRUE(r.player.live(panel));
     EXPECT_EQ(r.player.hitTest({700, 400}), panel);
+}
+
+// A child inside another (an overlay and its button): above its parent, removed with it, and a
+// panel parent takes the pointer from whatever it covers without showing the hand.
+TEST(RuntimeChildren, AChildInsideAnotherLiesAboveItAndGoesWithIt) {
+    TestRoot r;
+    r.onFrame(4, {r.hold()});
+    r.start();
+    r.tick(3);
+    // The panel (100 x 100 around (600,600)) covers `next`; its button sits in its top half.
+    const InstanceId panel = r.player.addChild(r.player.intern("panel"), InstanceKind::Panel, {kPanel, 0}, {600, 600});
+    const InstanceId inner = r.player.addChild(r.player.intern("inner"), InstanceKind::Button, {kButton, 0}, {600, 570}, panel);
+    r.player.addHandler(inner, Event::Release, r.player.intern("bye"));
+    EXPECT_EQ(r.player.hitTest({600, 570}), inner);
+    EXPECT_EQ(r.player.hitTest({600, 600}), panel);  // not `next` beneath
+    r.move({600, 570});
+    EXPECT_TRUE(r.player.cursorIsHand());
+    r.move({600, 620});
+    EXPECT_FALSE(r.player.cursorIsHand());
+
+    const InstanceId top = r.player.addChild(r.player.intern("top"), InstanceKind::Piece, {kPiece, 0}, {600, 570});
+    EXPECT_EQ(r.player.hitTest({600, 570}), top);  // a later child lies above both
+    r.player.removeChild(panel);
+    EXPECT_FALSE(r.player.live(panel));
+    EXPECT_FALSE(r.player.live(inner));
+    EXPECT_FALSE(r.live("inner"));
+    EXPECT_TRUE(r.player.live(top));
+    EXPECT_EQ(r.player.hitTest({600, 600}), r.id("next"));
+    std::vector<InstanceId> shown;
+    r.player.forEachShown([&](const rt::Shown& sh) { shown.push_back(sh.id); });
+    EXPECT_EQ(shown.back(), top);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), inner), 0);
+
+    // Removing the inner child alone leaves its parent.
+    const InstanceId again = r.player.addChild(r.player.intern("panel"), InstanceKind::Panel, {kPanel, 0}, {600, 600});
+    const InstanceId button = r.player.addChild(r.player.intern("inner"), InstanceKind::Button, {kButton, 0}, {600, 570}, again);
+    r.player.removeChild(button);
+    EXPECT_TRUE(r.player.live(again));
+    EXPECT_EQ(r.player.hitTest({600, 570}), again);  // the newest child, above `top`
+}
+
+TEST(RuntimeChildren, AParentMustBeALiveChild) {
+    TestRoot r;
+    r.start();
+    const InstanceId panel = r.player.addChild(r.player.intern("panel"), InstanceKind::Panel, {kPanel, 0}, {600, 600});
+    r.player.removeChild(panel);
+    for (InstanceId parent : {r.id("go"), panel, InstanceId{12345}}) {
+        EXPECT_THROW(r.player.addChild(r.player.intern("inner"), InstanceKind::Button, {kButton, 0}, {600, 570}, parent),
+                     std::invalid_argument);
+    }
+}
+
+// A release over a child's button is delivered to it wherever the press was; a click only when
+// the press was on it too.
+TEST(RuntimeChildren, AReleaseOverAnInnerButtonReachesIt) {
+    TestRoot r;
+    r.start();
+    const InstanceId panel = r.player.addChild(r.player.intern("panel"), InstanceKind::Panel, {kPanel, 0}, {600, 600});
+    const InstanceId inner = r.player.addChild(r.player.intern("inner"), InstanceKind::Button, {kButton, 0}, {600, 570}, panel);
+    r.player.addHandler(inner, Event::Release, r.player.intern("up"));
+    r.player.addHandler(inner, Event::Click, r.player.intern("clicked"));
+    r.clearLog();
+    r.press({600, 570});
+    r.release({600, 620});  // off the button, on the panel
+    EXPECT_EQ(r.log(), Log{});
+    r.press({600, 620});
+    r.release({600, 570});
+    EXPECT_EQ(r.log(), Log{"1: release inner up"});
+    r.clearLog();
+    r.click({600, 570});
+    EXPECT_EQ(r.log(), (Log{"1: release inner up", "1: click inner clicked"}));
 }
 
 // find(kNoAtom) is what a lookup by a name that was never interned comes to; it must not turn up

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/house_ads.h"
 #include "assets/symbols.h"
 #include "frontends/cairo/cairo_canvas.h"
 

@@ -15,7 +15,7 @@
 namespace cairofe {
 
 struct RenderOptions {
-    // Draw the stand-in of the ad banner in its slot, above everything else.
+    // Draw the house banner in its slot, above everything else (assets/house_ads.h).
     bool banner = false;
     // The bars around a letterboxed stage.
     rt::Color letterbox = rt::rgb(0x1e1712);

@@ -3,7 +3,8 @@
 // goes to a streaming texture. The game itself is shell::Game over the runtime (runtime/player.h):
 // this file feeds it ticks, and pointer and key input in stage coordinates, and presents what it
 // shows. Its partners: options.h (command line), tick_clock.h (24 ticks a second), view.h (window
-// and touch positions on the stage).
+// and touch positions on the stage), device.h (the device keys, deactivation, the architecture).
+// The banner is the game's own (assets/house_ads.h), drawn above the stage once asked for.
 //
 // The loop: ticks fall due on a monotonic clock; the screen is drawn only when what the game shows
 // changed (Player::revision) or the window needs it, at most once per display refresh; in between,
@@ -18,12 +19,13 @@
 #include <string>
 #include <string_view>
 
+#include "assets/house_ads.h"
 #include "assets/symbols.h"
 #include "frontends/cairo/stage_render.h"
+#include "frontends/desktop/device.h"
 #include "frontends/desktop/options.h"
 #include "frontends/desktop/tick_clock.h"
 #include "frontends/desktop/view.h"
-#include "runtime/ads.h"
 #include "shell/game.h"
 
 namespace desktop {
@@ -32,36 +34,13 @@ namespace {
 
 using Clock = TickClock::Clock;
 
-// The ad network's stand-in: once the game has asked for a banner, it is drawn in its slot.
-class BannerStandIn final : public rt::AdService {
-public:
-    void setAdUnitIds(std::string_view, std::string_view) override {}
-    void showBanner() override { shown = true; }
-    bool shown = false;
-};
-
 // The game has one pointer. It is held by the mouse's left button or by one finger; while one
 // holds it the other, and every further finger, is ignored, so one touch is one press.
 enum class Holder { None, Mouse, Finger };
 
-// The runtime's key codes: the three device keys by their desktop stand-ins, any other key by
-// its SDL keycode.
-int keyCode(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return rt::keys::kBack;
-        case SDLK_F1:
-        case SDLK_MENU:
-        case SDLK_APPLICATION: return rt::keys::kMenu;
-        case SDLK_F3:
-        case SDLK_AC_SEARCH: return rt::keys::kSearch;
-        default: return key;
-    }
-}
-
 class App {
 public:
-    explicit App(const Options& options) : options_(options), game_(assets::symbolInfo) {}
+    explicit App(const Options& options) : options_(options), game_(assets::symbolInfo, architecture()) {}
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -76,7 +55,7 @@ private:
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
     void afterInput();
-    bool needsDraw() const { return dirty_ || game_.player().revision() != drawnRevision_ || ads_.shown != drawnBanner_; }
+    bool needsDraw() const { return dirty_ || game_.player().revision() != drawnRevision_ || ads_.bannerShown() != drawnBanner_; }
     void draw();
     PixelSize drawableSize() const;
     rt::Point fromWindow(int x, int y) const;
@@ -85,7 +64,7 @@ private:
 
     Options options_;
     shell::Game game_;
-    BannerStandIn ads_;
+    assets::HouseAds ads_;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -107,6 +86,7 @@ private:
     SDL_FingerID finger_ = 0;
     bool handShown_ = false;
     rt::Atom loggedLabel_ = rt::kNoAtom;
+    bool loggedOverlay_ = false;
     long long ticks_ = 0;
     bool quit_ = false;
 };
@@ -221,6 +201,12 @@ int App::run() {
 }
 
 void App::handle(const SDL_Event& e) {
+    if (goesToBackground(e)) {
+        // On an ARM device the game exits here; elsewhere nothing happens. A drag in progress
+        // is not released: it goes on when the pointer comes back.
+        player().deactivate();
+        afterInput();
+    }
     switch (e.type) {
         case SDL_QUIT: quit_ = true; return;
         case SDL_WINDOWEVENT: handleWindow(e.window); return;
@@ -281,10 +267,6 @@ void App::handle(const SDL_Event& e) {
             afterInput();
             return;
 
-        case SDL_APP_WILLENTERBACKGROUND:
-            // The application is being sent to the background: the device shell's deactivate
-            // notification goes here (and with the window's focus loss below) once it is decided.
-            return;
         default: return;
     }
 }
@@ -300,17 +282,14 @@ void App::handleWindow(const SDL_WindowEvent& e) {
             // A new drawable size gets a new texture when it is drawn.
             dirty_ = true;
             return;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            // Not a release: a drag in progress goes on when the pointer comes back. The device
-            // shell's deactivate notification goes here once it is decided.
-            return;
         case SDL_WINDOWEVENT_CLOSE: quit_ = true; return;
         default: return;
     }
 }
 
 // After every event handed to the game and every tick: the cursor follows what lies under the
-// pointer, a new label is logged, and the game's exit ends the loop.
+// pointer, a new label and a change of the phone menu overlay are logged, and the game's exit
+// ends the loop (the window closes, the process ends with status 0).
 void App::afterInput() {
     const bool hand = player().cursorIsHand();
     if (hand != handShown_) {
@@ -325,6 +304,12 @@ void App::afterInput() {
             std::printf("label %.*s\n", static_cast<int>(text.size()), text.data());
             std::fflush(stdout);
         }
+    }
+    const bool overlay = game_.root().phoneMenu() != rt::kNoInstance;
+    if (options_.logOverlay && overlay != loggedOverlay_) {
+        loggedOverlay_ = overlay;
+        std::printf("overlay %s\n", overlay ? "shown" : "hidden");
+        std::fflush(stdout);
     }
     if (player().exited()) quit_ = true;
 }
@@ -343,14 +328,14 @@ rt::Point App::fromWindow(int x, int y) const {
 
 cairofe::RenderOptions App::renderOptions() const {
     cairofe::RenderOptions o;
-    o.banner = ads_.shown;
+    o.banner = ads_.bannerShown();
     return o;
 }
 
 void App::draw() {
     dirty_ = false;
     drawnRevision_ = game_.player().revision();
-    drawnBanner_ = ads_.shown;
+    drawnBanner_ = ads_.bannerShown();
     nextDrawAllowed_ = Clock::now() + minFrameInterval_;
 
     const PixelSize out = drawableSize();

@@ -47,6 +47,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.help = true;
         } else if (arg == "--log-labels") {
             options.logLabels = true;
+        } else if (arg == "--log-overlay") {
+            options.logOverlay = true;
         } else if (arg == "--size") {
             if (!value(v)) return false;
             if (!parseSize(v, options.width, options.height)) {
@@ -76,11 +78,12 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 }
 
 const char* usage() {
-    return "usage: matchfix [--size WxH] [--frames N] [--screenshot-on-exit FILE] [--log-labels]\n"
+    return "usage: matchfix [--size WxH] [--frames N] [--screenshot-on-exit FILE] [--log-labels] [--log-overlay]\n"
            "  --size WxH                 initial window size (default 1320x720)\n"
            "  --frames N                 quit after N ticks of the timeline (24 a second)\n"
            "  --screenshot-on-exit FILE  write what the window shows as a PNG when quitting\n"
-           "  --log-labels               print \"label L\" for each new label the game enters\n";
+           "  --log-labels               print \"label L\" for each new label the game enters\n"
+           "  --log-overlay              print \"overlay shown\" or \"overlay hidden\" when the phone menu changes\n";
 }
 
 }  // namespace desktop

@@ -13,6 +13,7 @@ struct Options {
     long long frames = -1;   // quit after this many ticks; -1: run until closed
     std::string screenshot;  // when set: the window's picture is written there as a PNG on quitting
     bool logLabels = false;  // print "label L" on standard output for each new label entered
+    bool logOverlay = false; // print "overlay shown" or "overlay hidden" each time it changes
     bool help = false;
 };
 

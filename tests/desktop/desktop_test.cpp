@@ -1,10 +1,12 @@
 // The desktop front end's parts that need no display: its command line, the tick clock's
-// catch-up after a stall, and where window and touch positions land on the stage.
+// catch-up after a stall, where window and touch positions land on the stage, and which SDL
+// events are the device keys and the deactivation.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "frontends/desktop/device.h"
 #include "frontends/desktop/options.h"
 #include "frontends/desktop/tick_clock.h"
 #include "frontends/desktop/view.h"
@@ -28,18 +30,22 @@ TEST(DesktopOptions, Defaults) {
     EXPECT_EQ(o.frames, -1);
     EXPECT_TRUE(o.screenshot.empty());
     EXPECT_FALSE(o.logLabels);
+    EXPECT_FALSE(o.logOverlay);
 }
 
 TEST(DesktopOptions, EveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(parse({"--size", "800x450", "--frames", "0", "--screenshot-on-exit", "a.png", "--log-labels"}, o, error)) << error;
+    ASSERT_TRUE(parse({"--size", "800x450", "--frames", "0", "--screenshot-on-exit", "a.png", "--log-labels", "--log-overlay"}, o,
+                      error))
+        << error;
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 450);
     EXPECT_TRUE(o.sizeGiven);
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_TRUE(o.logLabels);
+    EXPECT_TRUE(o.logOverlay);
 }
 
 TEST(DesktopOptions, MalformedCommandLines) {
@@ -134,6 +140,64 @@ TEST(DesktopView, FingerToStage) {
         EXPECT_NEAR(p.x, c.stage.x, 1e-9) << c.what;
         EXPECT_NEAR(p.y, c.stage.y, 1e-9) << c.what;
     }
+}
+
+TEST(DesktopDevice, TheThreeDeviceKeysAndNoOthers) {
+    const struct {
+        SDL_Keycode key;
+        int code;
+    } cases[] = {
+        {SDLK_AC_BACK, rt::keys::kBack},
+        {SDLK_MENU, rt::keys::kMenu},
+        {SDLK_APPLICATION, rt::keys::kMenu},
+        {SDLK_AC_SEARCH, rt::keys::kSearch},
+        // every other key keeps its own code, and so its default action
+        {SDLK_ESCAPE, SDLK_ESCAPE},
+        {SDLK_BACKSPACE, SDLK_BACKSPACE},
+        {SDLK_F1, SDLK_F1},
+        {SDLK_AC_HOME, SDLK_AC_HOME},
+        {SDLK_a, SDLK_a},
+    };
+    for (const auto& c : cases) EXPECT_EQ(desktop::keyCode(c.key), c.code) << SDL_GetKeyName(c.key);
+}
+
+TEST(DesktopDevice, GoingToTheBackgroundIsTheDeactivation) {
+    const auto window = [](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(id);
+        return e;
+    };
+    const auto app = [](SDL_EventType type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    const struct {
+        const char* what;
+        SDL_Event event;
+        bool deactivates;
+    } cases[] = {
+        {"minimised", window(SDL_WINDOWEVENT_MINIMIZED), true},
+        {"focus lost", window(SDL_WINDOWEVENT_FOCUS_LOST), true},
+        {"sent to the background by the system", app(SDL_APP_WILLENTERBACKGROUND), true},
+        {"focus gained", window(SDL_WINDOWEVENT_FOCUS_GAINED), false},
+        {"hidden (also while the window is made)", window(SDL_WINDOWEVENT_HIDDEN), false},
+        {"restored", window(SDL_WINDOWEVENT_RESTORED), false},
+        {"resized", window(SDL_WINDOWEVENT_SIZE_CHANGED), false},
+        {"pointer left the window", window(SDL_WINDOWEVENT_LEAVE), false},
+        {"back in the foreground", app(SDL_APP_DIDENTERFOREGROUND), false},
+        {"a key", app(SDL_KEYDOWN), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(desktop::goesToBackground(c.event), c.deactivates) << c.what;
+}
+
+TEST(DesktopDevice, TheArchitectureIsTheBuildTargetsUnlessATestSaysOtherwise) {
+    ::unsetenv("MATCHFIX_TEST_ARCH");
+    EXPECT_EQ(desktop::architecture(), shell::buildArchitecture());
+    ::setenv("MATCHFIX_TEST_ARCH", "ARM", 1);
+    EXPECT_EQ(desktop::architecture(), "ARM");
+    ::unsetenv("MATCHFIX_TEST_ARCH");
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Desktop smoke test: matchfix in a virtual X display of its own, played with real (XTEST) mouse
-# events. It clicks Easy on the main menu, drags matche1_6 onto its first snap position, and
+# and key events. It clicks Easy on the main menu, drags matche1_6 onto its first snap position, and
 # expects the level's success sequence: the labels that matchfix --log-labels prints must go
-# menu, matche1, 6+3. What the window shows at the end is written as a PNG for a person to look at.
+# menu, matche1, 6+3. The menu key does nothing there (this machine is not ARM). What the window
+# shows at the end is written as a PNG for a person to look at.
+#
+# Then two runs that read the architecture "ARM" (MATCHFIX_TEST_ARCH): the menu key shows and
+# removes the phone menu overlay, back does nothing, and the overlay's Exit button closes the
+# window with status 0; and hiding the window mid-level (deactivation) ends the game at once.
 #
 # usage: smoke.sh MATCHFIX OUTPUT_DIR
 # Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool on this machine).
@@ -20,10 +25,7 @@ for tool in Xvfb xdotool; do
 done
 
 mkdir -p "$out"
-labels=$out/labels.log
-errors=$out/stderr.log
-shot=$out/desktop_smoke.png
-rm -f "$labels" "$errors" "$shot" "$out/display"
+rm -f "$out"/*.log "$out"/*.png "$out/display"
 
 xvfb_pid='' game_pid=''
 cleanup() {
@@ -50,7 +52,11 @@ wait_for() {
     done
 }
 has_label() { grep -qx "label $1" "$labels" 2>/dev/null; }
+has_line() { grep -qx "$1" "$labels" 2>/dev/null; }
+last_overlay() { grep '^overlay ' "$labels" 2>/dev/null | tail -n1; }
 alive() { kill -0 "$game_pid" 2>/dev/null; }
+# Gone, or a zombie that only waits for `wait`.
+exited() { ! alive || [ "$(cut -d' ' -f3 "/proc/$game_pid/stat" 2>/dev/null)" = Z ]; }
 
 # A display of our own: Xvfb picks a free number and writes it once it accepts clients.
 Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
@@ -63,25 +69,42 @@ export DISPLAY=:$(head -n1 "$out/display")
 # Leak checking stays with the tests that need no display; every other check stays on here.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
-# --frames is only a safety net (30 s); the test ends the game itself with SIGTERM, which SDL
-# turns into a quit.
-"$matchfix" --size "${width}x${height}" --frames 720 --log-labels --screenshot-on-exit "$shot" >"$labels" 2>"$errors" &
-game_pid=$!
+# start_game RUN [VAR=VALUE...]: starts matchfix with that environment and waits for its window and
+# the main menu. Its labels go to RUN.log, its errors to RUN.stderr.log, its last picture to RUN.png.
+# --frames is only a safety net (30 s); the test ends the game itself, with SIGTERM (which SDL
+# turns into a quit) or through the game's own exit.
+start_game() {
+    labels=$out/$1.log errors=$out/$1.stderr.log shot=$out/$1.png
+    shift
+    env "$@" "$matchfix" --size "${width}x${height}" --frames 720 --log-labels --log-overlay --screenshot-on-exit "$shot" \
+        >"$labels" 2>"$errors" &
+    game_pid=$!
+    window=$(timeout 10 xdotool search --sync --name '^Matchfix$' | head -n1) || true
+    [ -n "$window" ] || fail "no window named Matchfix appeared"
+    wait_for 10 has_label menu || fail "the game did not start on the main menu"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] || fail "window is ${WIDTH}x${HEIGHT}, not ${width}x${height}"
+}
 
-window=$(timeout 10 xdotool search --sync --name '^Matchfix$' | head -n1) || true
-[ -n "$window" ] || fail "no window named Matchfix appeared"
-wait_for 10 has_label menu || fail "the game did not start on the main menu"
+# Waits for the game to end by itself; fails unless it did, with status 0.
+expect_exit() {
+    wait_for 10 exited || fail "$1: the game did not exit"
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=''
+    [ "$status" -eq 0 ] || fail "$1: matchfix exited with status $status"
+}
 
 # Stage coordinates in window coordinates: the stage is fitted to the window, centred.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] || fail "window is ${WIDTH}x${HEIGHT}, not ${width}x${height}"
 at() {
     awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
         s = w / 1320; if (h / 720 < s) s = h / 720
         printf "%d %d\n", (w - 1320 * s) / 2 + x * s + 0.5, (h - 720 * s) / 2 + y * s + 0.5 }'
 }
 move() { xdotool mousemove --window "$window" $(at "$1" "$2"); }
+key() { xdotool key --clearmodifiers "$1"; sleep 0.2; }
 
+start_game desktop_smoke
 # The main menu's Easy button.
 move 660 300
 sleep 0.1
@@ -101,6 +124,11 @@ wait_for 10 has_label 6+3 || fail "the drag did not solve easy level 1 (no succe
 sleep 1  # let the success sequence play into its held frame
 alive || fail "matchfix quit during the success sequence"
 
+# Not an ARM machine: the menu key is left alone.
+key Menu
+alive || fail "matchfix quit on the menu key"
+last_overlay | grep -q . && fail "the menu key showed the overlay on a machine that is not ARM"
+
 kill -TERM "$game_pid"
 status=0
 wait "$game_pid" || status=$?
@@ -117,4 +145,32 @@ order=$(awk '$0 == "label menu" && n == 0 { n = 1 } $0 == "label matche1" && n =
 size=$(od -An -tu1 -j16 -N8 "$shot" | awk '{ printf "%dx%d", ((($1*256)+$2)*256+$3)*256+$4, ((($5*256)+$6)*256+$7)*256+$8 }')
 [ "$size" = "${width}x${height}" ] || fail "the screenshot is $size, not ${width}x${height}"
 
-echo "passed; what the window showed: $shot"
+# An ARM run: menu shows the overlay, menu again removes it, back does nothing, and the overlay's
+# Exit button ends the game.
+start_game arm_exit MATCHFIX_TEST_ARCH=ARM
+move 660 570  # over the main menu, clear of the overlay
+key Menu
+wait_for 5 has_line "overlay shown" || fail "ARM: the menu key did not show the overlay"
+key Menu
+wait_for 5 eval '[ "$(last_overlay)" = "overlay hidden" ]' || fail "ARM: the menu key again did not remove the overlay"
+key XF86Back
+sleep 0.3
+alive || fail "ARM: the back key ended the game"
+[ "$(grep -c '^label ' "$labels")" = 1 ] || fail "ARM: the back key left the main menu"
+key Menu
+wait_for 5 eval '[ "$(last_overlay)" = "overlay shown" ]' || fail "ARM: the menu key did not show a new overlay"
+move 660 380  # the overlay's Exit button
+sleep 0.1
+xdotool click 1
+expect_exit "ARM, Exit button"
+
+# Another ARM run: the window hidden mid-level is the deactivation, and the game ends at once.
+start_game arm_deactivate MATCHFIX_TEST_ARCH=ARM
+move 660 300
+sleep 0.1
+xdotool click 1
+wait_for 10 has_label matche1 || fail "ARM: clicking Easy did not enter easy level 1"
+xdotool windowunmap "$window"
+expect_exit "ARM, window hidden mid-level"
+
+echo "passed; what the windows showed: $out/*.png"

@@ -2,18 +2,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "frontends/cairo/stage_render.h"
 #include "tools/matchsim/scenario.h"
-
-namespace {
-
-bool snapshot(const rt::Player& player, const std::string& path, std::string& error) {
-    if (cairofe::writeStagePng(player, path)) return true;
-    error = "cannot write " + path;
-    return false;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 2) {
@@ -21,7 +10,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     matchsim::Options options;
-    options.snapshot = snapshot;
+    options.snapshot = matchsim::buildSnapshot();
     if (argc == 2) {
         std::ifstream file(argv[1]);
         if (!file) {

@@ -63,7 +63,18 @@ bool parseYesNo(const std::string& word, const char* yes, const char* no) {
 struct Command {
     int line = 0;
     std::vector<std::string> words;
+    std::string rest;  // the line after the command word, without the whitespace around it
 };
+
+// `arch TEXT`: the words of TEXT joined by single spaces, or, in double quotes, TEXT verbatim
+// (so that spaces around it can be tested: arch " ARM").
+std::string archText(const Command& c) {
+    const std::string& r = c.rest;
+    if (r.size() >= 2 && r.front() == '"' && r.back() == '"') return r.substr(1, r.size() - 2);
+    std::string text = c.words[1];
+    for (std::size_t k = 2; k < c.words.size(); ++k) text += " " + c.words[k];
+    return text;
+}
 
 void requireWords(const Command& c, std::size_t least, std::size_t most) {
     const std::size_t n = c.words.size() - 1;
@@ -128,7 +139,7 @@ void checkForm(const Command& c) {
     }
 }
 
-// Counts banner requests; the game's ad calls land here.
+// Counts banner requests; the game's ad calls land here. Once asked, the banner shows in snapshots.
 class CountingAds final : public rt::AdService {
 public:
     void setAdUnitIds(std::string_view, std::string_view) override {}
@@ -191,9 +202,7 @@ bool Session::run(const Command& c) {
     const auto& w = c.words;
     if (cmd == "arch") {
         if (game_) throw ScriptError{"arch comes before the game starts"};
-        std::string arch = w[1];
-        for (std::size_t k = 2; k < w.size(); ++k) arch += " " + w[k];
-        arch_ = arch;
+        arch_ = archText(c);
         return true;
     }
     startIfNeeded();
@@ -244,9 +253,9 @@ bool Session::run(const Command& c) {
             out_ << '\n';
         }
     } else if (cmd == "snapshot") {
-        if (!options_.snapshot) throw ScriptError{"no renderer in this build"};
+        if (!options_.snapshot) throw ScriptError{"snapshot: not available in this build (it has no renderer)"};
         std::string error;
-        if (!options_.snapshot(p, w[1], error)) throw ScriptError{"snapshot: " + error};
+        if (!options_.snapshot(p, ads_.shown > 0, w[1], error)) throw ScriptError{"snapshot: " + error};
     } else if (cmd == "expect") {
         return expect(c);
     }
@@ -299,10 +308,12 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const Option
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        Command c{number, {}};
+        Command c{number, {}, {}};
         std::istringstream words(line);
         for (std::string word; words >> word;) c.words.push_back(word);
         if (c.words.empty()) continue;
+        const std::size_t from = line.find_first_not_of(" \t", line.find(c.words[0]) + c.words[0].size());
+        if (from != std::string::npos) c.rest = line.substr(from, line.find_last_not_of(" \t\r") + 1 - from);
         try {
             checkForm(c);
         } catch (const ScriptError& e) {

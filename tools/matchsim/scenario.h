@@ -12,12 +12,17 @@ class Player;
 
 namespace matchsim {
 
-// Writes what the stage shows as a PNG; returns false with a message in `error` on failure.
-using SnapshotFn = bool (*)(const rt::Player& player, const std::string& path, std::string& error);
+// Writes what the screen shows as a PNG: the stage, and the ad banner above it once one has been
+// asked for. Returns false with a message in `error` on failure.
+using SnapshotFn = bool (*)(const rt::Player& player, bool banner, const std::string& path, std::string& error);
 
 struct Options {
-    SnapshotFn snapshot = nullptr;  // null: "no renderer in this build"
+    SnapshotFn snapshot = nullptr;  // null: this build has no renderer, `snapshot` cannot run
 };
+
+// The snapshot function of this build (tools/matchsim/snapshot_png.cpp), or null in a build
+// without a renderer (snapshot_none.cpp).
+SnapshotFn buildSnapshot();
 
 int run(std::istream& script, std::ostream& out, std::ostream& err, const Options& options = {});
 
