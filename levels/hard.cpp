@@ -3,7 +3,7 @@
 //
 // The tier at a glance. Each puzzle has exactly one true single-match fix, the accepted one (levels
 // 2, 11, 16 and 20 have two, and accept both); `puzzlegen hard --shown 23+26=61` shows it for a
-// layout, and `puzzlegen hard --level 7 --from right --to result --column 5L --unique` lists the
+// layout, and `puzzlegen hard --level 7 --from left --to result --column 5L --unique` lists the
 // puzzles a level could have had instead (tools/puzzlegen). Places are counted from the left, 1 to
 // 6; a snap column such as 4R is the fourth place's right column, 2M the second place's middle
 // slot, and its outer bound (vertical snaps) stands in brackets. "moves" counts the single-match
