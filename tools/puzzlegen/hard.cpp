@@ -51,8 +51,9 @@ constexpr std::array<const char*, board::kSlotCount> kSlotEnums = {"Top",       
 const char* enumName(Slot s) { return kSlotEnums[static_cast<std::size_t>(s)]; }
 
 // The three numbers of an equation, as the tier's counts of moves name them.
+enum NumberIndex { kLeft, kRight, kResult };
 constexpr std::array<const char*, 3> kNumberNames = {"left", "right", "result"};
-int numberOf(int place) { return (place - 1) / 2; }  // place 1 to 6
+int numberOf(int place) { return (place - 1) / 2; }  // place 1 to 6: kLeft, kRight or kResult
 
 // ---- digits and how one match changes them ------------------------------------------------------
 
@@ -212,8 +213,8 @@ struct Move {
 // place's right column, for which the tier states no outer bound.
 bool allowedCourse(SlotAt from, SlotAt to) {
     if (columnClass(to) == "3R") return false;
-    if (from.place == to.place) return numberOf(from.place) == 2;
-    return numberOf(from.place) != numberOf(to.place) && !(numberOf(from.place) == 0 && numberOf(to.place) == 1);
+    if (from.place == to.place) return numberOf(from.place) == kResult;
+    return numberOf(from.place) != numberOf(to.place) && !(numberOf(from.place) == kLeft && numberOf(to.place) == kRight);
 }
 
 // Every single-match move of a shown equation that leaves each place a digit, true or not.
@@ -447,7 +448,6 @@ std::optional<Rect> gridRect(SlotAt snap, std::optional<int> extent) {
     return column.back() == 'L' ? Rect{at.x - out, p.centre, yLow, yHigh} : Rect{p.centre, at.x + out, yLow, yHigh};
 }
 
-
 // A place's pieces in listing order; `moved` at piece number `number` when it stands here.
 std::vector<Slot> placeOrder(const Equation& shown, int place, std::optional<SlotAt> moved, std::optional<int> number, int runStart) {
     std::vector<Slot> order;
@@ -462,6 +462,43 @@ std::vector<Slot> placeOrder(const Equation& shown, int place, std::optional<Slo
 
 std::string spaced(const Equation& e) {
     return std::to_string(e.number(0)) + " " + e.op + " " + std::to_string(e.number(1)) + " = " + std::to_string(e.number(2));
+}
+
+// The PieceDef lines of a level: one line per place, five pieces at the most (the rest on a line
+// of its own), the place's digit in a comment; and the piece number of each moved match.
+struct Listing {
+    std::vector<std::string> lines;
+    std::vector<std::pair<SlotAt, int>> numbers;
+};
+
+Listing listPieces(const Equation& shown, const std::vector<Move>& chosen, std::optional<int> movable) {
+    const auto first = runStarts(shown);
+    std::vector<std::pair<std::string, std::string>> rows;  // code, comment
+    Listing listing;
+    int n = 0;
+    for (int p = 1; p <= kPlaces; ++p) {
+        std::string code = "   ";
+        int onLine = 0;
+        std::string comment = "// " + std::to_string(shown.digit(p));
+        for (Slot s : placeOrder(shown, p, chosen[0].from, movable, first[static_cast<std::size_t>(p - 1)])) {
+            ++n;
+            const bool isMoved = std::any_of(chosen.begin(), chosen.end(), [&](const Move& m) { return m.from == SlotAt{p, s}; });
+            if (isMoved) listing.numbers.push_back({{p, s}, n});
+            if (onLine == 5) {
+                rows.push_back({code, comment});
+                code = "   ";
+                onLine = 0;
+                comment = "//";
+            }
+            code += " piece(G, " + std::to_string(p) + ", " + enumName(s) + (isMoved ? ", M" : "") + "),";
+            ++onLine;
+        }
+        rows.push_back({code, comment});
+    }
+    std::size_t width = 0;
+    for (const auto& row : rows) width = std::max(width, row.first.size());
+    for (const auto& [code, comment] : rows) listing.lines.push_back(code + std::string(width - code.size() + 2, ' ') + comment);
+    return listing;
 }
 
 using SlotPair = std::pair<SlotAt, SlotAt>;
@@ -488,38 +525,12 @@ int emit(const Equation& shown, const std::vector<SlotPair>& wanted, int level, 
         return 1;
     }
 
-    // One line per place, five pieces at the most (the rest on a line of its own), its digit in a
-    // comment; the piece number of each moved match.
-    std::vector<std::pair<std::string, char>> lines;  // code, digit (' ' on a continuation line)
-    std::vector<std::pair<SlotAt, int>> numbers;
-    int n = 0;
-    for (int p = 1; p <= kPlaces; ++p) {
-        std::string line = "   ";
-        int onLine = 0;
-        char digit = static_cast<char>('0' + shown.digit(p));
-        for (Slot s : placeOrder(shown, p, chosen[0].from, movable, first[static_cast<std::size_t>(p - 1)])) {
-            ++n;
-            const bool isMoved = std::any_of(chosen.begin(), chosen.end(), [&](const Move& m) { return m.from == SlotAt{p, s}; });
-            if (isMoved) numbers.push_back({{p, s}, n});
-            if (onLine == 5) {
-                lines.push_back({line, digit});
-                line = "   ";
-                onLine = 0;
-                digit = ' ';
-            }
-            line += " piece(G, " + std::to_string(p) + ", " + enumName(s) + (isMoved ? ", M" : "") + "),";
-            ++onLine;
-        }
-        lines.push_back({line, digit});
-    }
-    std::size_t width = 0;
-    for (const auto& l : lines) width = std::max(width, l.first.size());
-
+    const Listing listing = listPieces(shown, chosen, movable);
     const std::string name = "kHard" + std::to_string(level);
     std::cout << "// Hard " << level << ": " << spaced(shown) << ".";
     for (const Move& m : chosen) std::cout << " " << text(m.from) << " -> " << text(m.to) << ": " << spaced(m.after) << ".";
     std::cout << "\nconstexpr PieceDef " << name << "Pieces[] = {\n";
-    for (const auto& [code, digit] : lines) std::cout << code << std::string(width - code.size() + 2, ' ') << (digit == ' ' ? std::string("//") : std::string("// ") + digit) << '\n';
+    for (const std::string& line : listing.lines) std::cout << line << '\n';
     std::cout << "};\nconstexpr RuleDef " << name << "Rules[] = {\n";
     std::vector<std::pair<int, std::string>> rules;  // piece number, line
     for (const Move& m : chosen) {
@@ -528,7 +539,7 @@ int emit(const Equation& shown, const std::vector<SlotPair>& wanted, int level, 
             std::cerr << "puzzlegen: no hard rectangle is laid out for a snap on " << columnClass(m.to) << '\n';
             return 1;
         }
-        const int piece = std::find_if(numbers.begin(), numbers.end(), [&](const auto& x) { return x.first == m.from; })->second;
+        const int piece = std::find_if(listing.numbers.begin(), listing.numbers.end(), [&](const auto& x) { return x.first == m.from; })->second;
         rules.push_back({piece, "    {" + std::to_string(piece) + ", " + std::to_string(r->xLow) + ", " + std::to_string(r->xHigh) + ", " +
                                     std::to_string(r->yLow) + ", " + std::to_string(r->yHigh) + ", board::slot(G, " + std::to_string(m.to.place) +
                                     ", " + enumName(m.to.slot) + "), \"" + m.after.leftSide() + "\"},\n"});
@@ -552,10 +563,11 @@ struct LevelPreset {
     int movable;
 };
 constexpr LevelPreset kHardLevels[20] = {
-    {29, Shape::One, 27}, {30, Shape::DifferentSlots, 0}, {33, Shape::One, 0}, {31, Shape::One, 0}, {28, Shape::One, 0},
-    {32, Shape::One, 0},  {28, Shape::One, 0},            {30, Shape::One, 0}, {31, Shape::One, 0}, {27, Shape::One, 0},
-    {25, Shape::SharedSlot, 0}, {28, Shape::One, 0}, {33, Shape::One, 0}, {32, Shape::One, 0}, {34, Shape::One, 0},
-    {33, Shape::OnePieceTwoSlots, 28}, {33, Shape::One, 0}, {31, Shape::One, 0}, {27, Shape::One, 0}, {35, Shape::SharedSlot, 0},
+    /*  1 */ {29, Shape::One, 27}, /*  2 */ {30, Shape::DifferentSlots, 0}, /*  3 */ {33, Shape::One, 0},   /*  4 */ {31, Shape::One, 0},
+    /*  5 */ {28, Shape::One, 0},  /*  6 */ {32, Shape::One, 0},            /*  7 */ {28, Shape::One, 0},   /*  8 */ {30, Shape::One, 0},
+    /*  9 */ {31, Shape::One, 0},  /* 10 */ {27, Shape::One, 0},            /* 11 */ {25, Shape::SharedSlot, 0}, /* 12 */ {28, Shape::One, 0},
+    /* 13 */ {33, Shape::One, 0},  /* 14 */ {32, Shape::One, 0},            /* 15 */ {34, Shape::One, 0},   /* 16 */ {33, Shape::OnePieceTwoSlots, 28},
+    /* 17 */ {33, Shape::One, 0},  /* 18 */ {31, Shape::One, 0},            /* 19 */ {27, Shape::One, 0},   /* 20 */ {35, Shape::SharedSlot, 0},
 };
 
 int usage() {
