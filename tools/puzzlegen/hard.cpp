@@ -509,10 +509,10 @@ int emit(const Equation& shown, const std::vector<SlotPair>& wanted, int level, 
     std::vector<Move> moves;
     legalMoves(shown, moves);
     std::vector<Move> chosen;
-    for (const auto& [from, to] : wanted) {
-        const auto m = std::find_if(moves.begin(), moves.end(), [&](const Move& x) { return x.from == from && x.to == to; });
+    for (const SlotPair& w : wanted) {
+        const auto m = std::find_if(moves.begin(), moves.end(), [&](const Move& x) { return x.from == w.first && x.to == w.second; });
         if (m == moves.end() || !m->acceptable) {
-            std::cerr << "puzzlegen: " << text(from) << " -> " << text(to) << " is no accepted placement of " << shown.text() << '\n';
+            std::cerr << "puzzlegen: " << text(w.first) << " -> " << text(w.second) << " is no accepted placement of " << shown.text() << '\n';
             return 1;
         }
         chosen.push_back(*m);
