@@ -221,6 +221,11 @@ const BrokenCase kBroken[] = {
      "hard 1 hard1_27 rule 1",
      "xHigh 880 lies 75 right of the snap; on the fourth place's right column, facing the equals sign, the outer bound lies 65 or 85 right of "
      "the snap (xHigh 870 or 890)"},
+    // The third place's right column faces the fourth place, 25 away, as the columns of the bound's
+    // first row do; but that row holds no slot of the third place.
+    {"hard snap on the third place's right column", Tier::Hard, 1,
+     [](Catalogue& c) { hard1(c).captureRules[0] = {"hard1_27", 570, 665, 305, 445, {640, 375}, "23+28"}; }, "rectangle layout",
+     "hard 1 hard1_27 rule 1", "the hard levels state no outer bound for a snap on the third place's right column"},
 
     // the equations
     {"solved layout reading false", Tier::Easy, 1, [](Catalogue& c) { easy1(c).op = '-'; }, "solved readings", "easy 1 matche1_6 rule 1",
@@ -479,13 +484,16 @@ TEST(LevelcheckFigures, CountsOffGridHomesByKind) {
     EXPECT_EQ(figure(s.figures, "levels whose label carries the result")->actual, "level 2");
 }
 
-// The easy tier as authored meets every figure that its rules state, level by level too.
-TEST(LevelcheckCatalogue, TheEasyTierMeetsEveryStatedFigure) {
-    const TierSummary easy = summarise(Tier::Easy, levels::catalogue());
-    EXPECT_EQ(easy.levelsWithContent, 20);
-    for (const Figure& f : easy.figures) EXPECT_FALSE(f.differs()) << f.line();
-    for (const Figure& f : easy.levels) EXPECT_FALSE(f.differs()) << f.line();
+// A tier as authored meets every figure that its rules state, level by level too.
+void expectEveryStatedFigure(Tier tier) {
+    const TierSummary summary = summarise(tier, levels::catalogue());
+    EXPECT_EQ(summary.levelsWithContent, 20);
+    for (const Figure& f : summary.figures) EXPECT_FALSE(f.differs()) << f.line();
+    for (const Figure& f : summary.levels) EXPECT_FALSE(f.differs()) << f.line();
 }
+
+TEST(LevelcheckCatalogue, TheEasyTierMeetsEveryStatedFigure) { expectEveryStatedFigure(Tier::Easy); }
+TEST(LevelcheckCatalogue, TheHardTierMeetsEveryStatedFigure) { expectEveryStatedFigure(Tier::Hard); }
 
 // ---- dump, alternatives, command line -----------------------------------------------------------
 

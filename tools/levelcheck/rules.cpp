@@ -82,8 +82,10 @@ const std::vector<OuterBound>& outerBounds() {
         {Tier::Medium, "the second place's right column", "the equals sign",         {{M, 2, R}, {M12, 2, R}}, {25, 65, 85}, 6},
         {Tier::Medium, "the fourth place's right column", "the right screen edge",   {{M, 4, R}, {M12, 3, R}}, {30, 40},     4},
 
-        {Tier::Hard,   "the column of a place next to the other place of its number", "the other digit place of the same number",
-                       {{H, 1, R}, {H, 2, L}, {H, 3, R}, {H, 4, L}, {H, 5, R}, {H, 6, L}},                    {25},          9},
+        // The third place's right column faces the fourth place too, but no hard rule snaps there.
+        {Tier::Hard,   "the first, second, fourth, fifth or sixth place's column next to the other place of its number",
+                       "the other digit place of the same number",
+                       {{H, 1, R}, {H, 2, L}, {H, 4, L}, {H, 5, R}, {H, 6, L}},                               {25},          9},
         {Tier::Hard,   "the fifth place's left column",   "the equals sign",         {{H, 5, L}},             {70},          4},
         {Tier::Hard,   "the fourth place's right column", "the equals sign",         {{H, 4, R}},             {65, 85},      2},
         {Tier::Hard,   "the second place's right column", "the operator",            {{H, 2, R}},             {35},          1},
