@@ -98,21 +98,19 @@ std::optional<Equation> parseEquation(std::string_view t) {
     const auto eqAt = t.find('=');
     if (opAt == std::string_view::npos || eqAt == std::string_view::npos || eqAt < opAt) return std::nullopt;
     const std::string_view a = t.substr(0, opAt), b = t.substr(opAt + 1, eqAt - opAt - 1), c = t.substr(eqAt + 1);
-    const auto digit = [](char ch) { return ch >= '0' && ch <= '9' ? ch - '0' : kEmpty; };
+    for (std::string_view part : {a, b, c})
+        if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const auto digit = [](char ch) { return ch - '0'; };
     Equation e;
     e.op = t[opAt];
     if (a.size() == 1 && b.size() == 1 && c.size() == 2 && c[0] == '1' && e.op == '+') {
         e.grid = GridId::MediumOneDigit;
         e.digits = {digit(a[0]), digit(b[0]), digit(c[1])};
-    } else if (a.size() == 2 && b.size() == 2 && a[0] == '1' && b[0] == '1' && (c.size() == 1 || c.size() == 2)) {
-        e.digits = {digit(a[1]), digit(b[1]), digit(c[0]), c.size() == 2 ? digit(c[1]) : kEmpty};
-        if ((e.op == '-') != (c.size() == 1)) return std::nullopt;  // a sum has two digits, a difference one
-    } else {
-        return std::nullopt;
+        return e;
     }
-    for (int d : e.digits)
-        if (d == kEmpty && e.grid == GridId::MediumOneDigit) return std::nullopt;
-    if (e.digits[0] == kEmpty || e.digits[1] == kEmpty || e.digits[2] == kEmpty) return std::nullopt;
+    // A sum has two digits, a difference one.
+    if (a.size() != 2 || b.size() != 2 || a[0] != '1' || b[0] != '1' || c.size() != (e.op == '+' ? 2u : 1u)) return std::nullopt;
+    e.digits = {digit(a[1]), digit(b[1]), digit(c[0]), c.size() == 2 ? digit(c[1]) : kEmpty};
     return e;
 }
 
