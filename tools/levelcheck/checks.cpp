@@ -419,6 +419,13 @@ void checkAroundSnap(const LevelView& v, int r, Report& report) {
                               " below: expected " + rectangleText(want));
 }
 
+// "yLow 330 should be 325 (the middle row); xHigh ..."
+std::string joined(const std::vector<std::string>& wrong) {
+    std::string text;
+    for (const std::string& w : wrong) text += (text.empty() ? "" : "; ") + w;
+    return text;
+}
+
 // One bound that differs from the grid line it should lie on: "yLow 300 should be 310 (the middle row)".
 void compareBound(std::vector<std::string>& wrong, const char* bound, int got, int want, const std::string& line) {
     if (got != want) wrong.push_back(std::string(bound) + " " + str(got) + " should be " + str(want) + " (" + line + ")");
@@ -495,9 +502,8 @@ void checkOnGrid(const LevelView& v, int r, Report& report) {
         }
     }
     if (wrong.empty()) return;
-    std::string text = "capture rectangle " + rectangleText(c) + " is not laid on the grid around its snap on the " + v.slotName(ref) + " slot:";
-    for (std::size_t i = 0; i < wrong.size(); ++i) text += (i == 0 ? " " : "; ") + wrong[i];
-    report(v.ruleName(r), text);
+    report(v.ruleName(r), "capture rectangle " + rectangleText(c) + " is not laid on the grid around its snap on the " + v.slotName(ref) +
+                              " slot: " + joined(wrong));
 }
 
 void checkRectangleLayout(const LevelView& v, const Context&, Report& report) {
@@ -536,10 +542,8 @@ void checkRectangleRows(const LevelView& v, const Context&, Report& report) {
         if (middle || !left) expect("xLow", c.xLow, c.snap.x - row->across, row->across, " left");
         if (middle || left) expect("xHigh", c.xHigh, c.snap.x + row->across, row->across, " right");
         if (wrong.empty()) continue;
-        std::string text = "capture rectangle " + rectangleText(c) + " does not lie as the " + board::tierName(tier) + " levels lay out " +
-                           row->slots + ", measured from the snap " + at(c.snap) + ":";
-        for (std::size_t i = 0; i < wrong.size(); ++i) text += (i == 0 ? " " : "; ") + wrong[i];
-        report(v.ruleName(r), text);
+        report(v.ruleName(r), "capture rectangle " + rectangleText(c) + " does not lie as the " + board::tierName(tier) + " levels lay out " +
+                                  row->slots + ", measured from the snap " + at(c.snap) + ": " + joined(wrong));
     }
 }
 
