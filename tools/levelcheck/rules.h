@@ -1,8 +1,8 @@
 // The level rules that are tables rather than code: which levels differ from their tier's defaults,
 // the off-grid positions of easy 2 and 3, the rectangles that easy 1 to 3 lay around their snap
 // positions, the outer bounds of every tier's capture rectangles and the medium tier's rectangles
-// row by row. The checks (checks.cpp) test
-// level data against them; the tier figures (figures.cpp) count rules by them.
+// row by row. The checks (checks.cpp) test level data against them; the tier figures
+// (figures.cpp) count rules by them.
 #pragma once
 
 #include <cstdint>
