@@ -1,4 +1,52 @@
 // The medium tier: operands up to 19 and results up to 35, on the two medium grids.
+//
+// The tier at a glance. Every puzzle's accepted placements are its only true single-match fixes
+// (any piece to any empty segment slot; `levelcheck --alternatives` lists them). The puzzles were
+// found with `puzzlegen medium` (tools/puzzlegen/medium.cpp), which searches both medium grids for
+// the moves this tier allows; `puzzlegen medium --level 7 --column 1R --unique` lists what a level
+// could have been instead, and `puzzlegen medium --emit` prints a level's tables. Columns: 1L is
+// the first digit place's left column, 4R the fourth place's right column; narrow places are not
+// counted. Outer bounds are the far x bound of a vertical slot's rectangle.
+//
+//  level  shown     solved           the match that moves                 move               snap   outer
+//  1      8+6=17    9+8=17 (rule 1)  1st lower-left -> 2nd upper-right    operand to operand 2R     775
+//                   8+9=17 (rule 2)  2nd lower-left -> 2nd upper-right    within one digit   2R     775
+//  2      0+2=18    8+2=10           3rd middle -> 1st middle             result to operand  middle
+//  3      12+12=25  13+12=25         1st lower-left -> lower-right        within             1R     295
+//                   12+13=25         2nd lower-left -> lower-right        within             2R     710
+//  4      13+12=27  15+12=27         1st upper-right -> upper-left        within             1L     55
+//  5      12+16=90  12+18=30         3rd upper-left -> 2nd upper-right    result to operand  2R     750
+//  6      15-19=3   16-13=3          2nd upper-left -> 1st lower-left     operand to operand 1L     55
+//  7      16-19=3   18-15=3          2nd upper-right -> 1st upper-right   operand to operand 1R     300
+//  8      17+16=35  17+16=33         4th upper-left -> upper-right        within             4R     1280
+//  9      16-18=2   18-16=2          2nd upper-right -> 1st upper-right   operand to operand 1R     295
+//  10     15+15=28  13+15=28         1st upper-left -> upper-right        within             1R     300
+//                   15+13=28         2nd upper-left -> upper-right        within             2R     710
+//  11     13+16=26  13+15=28         2nd lower-left -> 4th upper-right    operand to result  4R     1290
+//                   13+16=29         4th lower-left -> upper-right        within             4R     1290
+//  12     19+13=25  13+13=26         1st upper-left -> 4th lower-left     operand to result  4L     1040
+//  13     13-18=3   19-16=3          2nd upper-right -> 1st upper-left    operand to operand 1L     55
+//  14     10+12=38  18+12=30         4th middle -> 1st middle             result to operand  middle
+//  15     15+18=32  16+16=32         2nd upper-right -> 1st lower-left    operand to operand 1L     55
+//                   15+18=33         4th lower-left -> lower-right        within             4R     1280
+//  16     13-19=6   19-13=6          2nd upper-left -> 1st upper-left     operand to operand 1L     55
+//  17     12+15=91  12+19=31         3rd upper-left -> 2nd upper-right    result to operand  2R     750
+//  18     18+19=34  16+18=34         1st upper-right -> 2nd lower-left    operand to operand 2L     475
+//                   18+16=34         2nd upper-right -> lower-left        within             2L     475
+//  19     13+18=35  19+16=35         2nd upper-right -> 1st upper-left    operand to operand 1L     55
+//  20     19+19=31  13+18=31         1st upper-left -> 2nd lower-left     operand to operand 2L     475
+//                   18+13=31         2nd upper-left -> 1st lower-left     operand to operand 1L     55
+//
+// The within-digit moves turn 6 -> 9 (levels 1, 11), 2 -> 3 (3, 15), 3 -> 5 (4), 5 -> 3 (8, 10) and
+// 9 -> 6 (18). Levels 1 and 2 lie on their own grid, where only the second place's right column
+// (outer bound 775) and the middle slots have rectangles. Level 11 ends on the equation of level
+// 10's first rule, so its label carries the result. Levels 17 and 20 show a 1 in the result's units.
+//
+// Pieces are listed place by place, narrow places included, and inside a digit place in the order
+// top, upper-left, upper-right, middle, lower-left, lower-right, bottom (medium 20 lists its movable
+// match first). A vertical slot's rectangle runs from the rows of horizontals above and below it to
+// its place's centre column and the outer bound; a middle slot's from the upper to the lower
+// vertical row between the place's left and right columns.
 #include "levels/content.h"
 
 namespace levels {
@@ -6,7 +54,330 @@ namespace levels {
 namespace {
 
 using namespace content;
-constexpr auto G = GridId::Medium;
+constexpr auto G12 = GridId::MediumOneDigit;  // levels 1 and 2
+constexpr auto G = GridId::Medium;            // levels 3 to 20
+
+// Medium 1: 8 + 6 = 17. Either lower-left match goes to the 6's upper-right slot: taken from the 8
+// it leaves a 9 and the 6 becomes an 8 (9 + 8 = 17); taken from the 6 itself it makes a 9 (8 + 9 =
+// 17). Both rules share the slot and the rectangle; the win poll stops at the first that holds.
+constexpr PieceDef kMedium1Pieces[] = {
+    piece(G12, 1, Top), piece(G12, 1, UpperLeft), piece(G12, 1, UpperRight), piece(G12, 1, Middle),     // 8
+    piece(G12, 1, LowerLeft, M), piece(G12, 1, LowerRight), piece(G12, 1, Bottom),                      //
+    piece(G12, 2, Top), piece(G12, 2, UpperLeft), piece(G12, 2, Middle), piece(G12, 2, LowerLeft, M),   // 6
+    piece(G12, 2, LowerRight), piece(G12, 2, Bottom),                                                   //
+    narrow(G12, 1, UpperCentre), narrow(G12, 1, LowerCentre),                                           // 1
+    piece(G12, 3, Top), piece(G12, 3, UpperRight), piece(G12, 3, LowerRight),                           // 7
+};
+constexpr RuleDef kMedium1Rules[] = {
+    {5, 605, 775, 155, 325, board::slot(G12, 2, UpperRight), "9+8"},  // 9+8=17
+    {11, 605, 775, 155, 325, board::slot(G12, 2, UpperRight), "8+9"},  // 8+9=17
+};
+
+// Medium 2: 0 + 2 = 18. The result's middle crosses to the 0: 8 + 2 = 10.
+constexpr PieceDef kMedium2Pieces[] = {
+    piece(G12, 1, Top), piece(G12, 1, UpperLeft), piece(G12, 1, UpperRight), piece(G12, 1, LowerLeft),  // 0
+    piece(G12, 1, LowerRight), piece(G12, 1, Bottom),                                                   //
+    piece(G12, 2, Top), piece(G12, 2, UpperRight), piece(G12, 2, Middle), piece(G12, 2, LowerLeft),     // 2
+    piece(G12, 2, Bottom),                                                                              //
+    narrow(G12, 1, UpperCentre), narrow(G12, 1, LowerCentre),                                           // 1
+    piece(G12, 3, Top), piece(G12, 3, UpperLeft), piece(G12, 3, UpperRight), piece(G12, 3, Middle, M),  // 8
+    piece(G12, 3, LowerLeft), piece(G12, 3, LowerRight), piece(G12, 3, Bottom),                         //
+};
+constexpr RuleDef kMedium2Rules[] = {
+    {17, 115, 285, 240, 405, board::slot(G12, 1, Middle), "8+2"},  // 8+2=10
+};
+
+// Medium 3: 12 + 12 = 25. Either 2's lower-left match moves to its lower-right, and that 2 becomes
+// a 3: 13 + 12 = 25 or 12 + 13 = 25. The release of medium3_13 also sends every fixed piece home.
+constexpr PieceDef kMedium3Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerLeft, M),          // 2
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft, M),          // 2
+    piece(G, 2, Bottom),                                                                                //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerLeft),             // 2
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, Middle), piece(G, 4, LowerRight),             // 5
+    piece(G, 4, Bottom),                                                                                //
+};
+constexpr RuleDef kMedium3Rules[] = {
+    {6, 180, 295, 325, 490, board::slot(G, 1, LowerRight), "13+12"},  // 13+12=25
+    {13, 600, 710, 325, 490, board::slot(G, 2, LowerRight), "12+13"},  // 12+13=25
+};
+
+// Medium 4: 13 + 12 = 27. Within the first operand: the 3's upper-right moves to the upper-left,
+// and the 3 becomes a 5: 15 + 12 = 27.
+constexpr PieceDef kMedium4Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperRight, M), piece(G, 1, Middle), piece(G, 1, LowerRight),         // 3
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft),             // 2
+    piece(G, 2, Bottom),                                                                                //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerLeft),             // 2
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, Top), piece(G, 4, UpperRight), piece(G, 4, LowerRight),                                 // 7
+};
+constexpr RuleDef kMedium4Rules[] = {
+    {4, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "15+12"},  // 15+12=27
+};
+
+// Medium 5: 12 + 16 = 90. The result's 9 gives its upper-left to the 6's upper-right: 12 + 18 = 30.
+constexpr PieceDef kMedium5Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerLeft),             // 2
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerLeft),              // 6
+    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
+    piece(G, 3, Top), piece(G, 3, UpperLeft, M), piece(G, 3, UpperRight), piece(G, 3, Middle),          // 9
+    piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                       //
+    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, LowerLeft),          // 0
+    piece(G, 4, LowerRight), piece(G, 4, Bottom),                                                       //
+};
+constexpr RuleDef kMedium5Rules[] = {
+    {17, 600, 750, 155, 325, board::slot(G, 2, UpperRight), "12+18"},  // 12+18=30
+};
+
+// Medium 6: 15 - 19 = 3. The 9's upper-left goes to the 5's lower-left: 16 - 13 = 3.
+constexpr PieceDef kMedium6Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerRight),             // 5
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft, M), piece(G, 2, UpperRight), piece(G, 2, Middle),          // 9
+    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
+    piece(G, 3, Bottom),                                                                                //
+};
+constexpr RuleDef kMedium6Rules[] = {
+    {11, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "16-13"},  // 16-13=3
+};
+
+// Medium 7: 16 - 19 = 3. The 9's upper-right goes to the 6's upper-right: 18 - 15 = 3.
+constexpr PieceDef kMedium7Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerLeft),              // 6
+    piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                       //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 9
+    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
+    piece(G, 3, Bottom),                                                                                //
+};
+constexpr RuleDef kMedium7Rules[] = {
+    {13, 180, 300, 155, 325, board::slot(G, 1, UpperRight), "18-15"},  // 18-15=3
+};
+
+// Medium 8: 17 + 16 = 35. Within the result's units: the 5's upper-left moves to the upper-right,
+// and the 5 becomes a 3: 17 + 16 = 33.
+constexpr PieceDef kMedium8Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, LowerRight),                                 // 7
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerLeft),              // 6
+    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, Top), piece(G, 4, UpperLeft, M), piece(G, 4, Middle), piece(G, 4, LowerRight),          // 5
+    piece(G, 4, Bottom),                                                                                //
+};
+constexpr RuleDef kMedium8Rules[] = {
+    {20, 1165, 1280, 155, 325, board::slot(G, 4, UpperRight), "17+16"},  // 17+16=33
+};
+
+// Medium 9: 16 - 18 = 2. The 8's upper-right goes to the 6's upper-right: 18 - 16 = 2.
+constexpr PieceDef kMedium9Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerLeft),              // 6
+    piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                       //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 8
+    piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                               //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerLeft),             // 2
+    piece(G, 3, Bottom),                                                                                //
+};
+constexpr RuleDef kMedium9Rules[] = {
+    {13, 180, 295, 155, 325, board::slot(G, 1, UpperRight), "18-16"},  // 18-16=2
+};
+
+// Medium 10: 15 + 15 = 28. Either 5's upper-left moves to its upper-right, and that 5 becomes a 3:
+// 13 + 15 = 28 or 15 + 13 = 28.
+constexpr PieceDef kMedium10Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperLeft, M), piece(G, 1, Middle), piece(G, 1, LowerRight),          // 5
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft, M), piece(G, 2, Middle), piece(G, 2, LowerRight),          // 5
+    piece(G, 2, Bottom),                                                                                //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerLeft),             // 2
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, Middle),             // 8
+    piece(G, 4, LowerLeft), piece(G, 4, LowerRight), piece(G, 4, Bottom),                               //
+};
+constexpr RuleDef kMedium10Rules[] = {
+    {4, 180, 300, 155, 325, board::slot(G, 1, UpperRight), "13+15"},  // 13+15=28
+    {11, 600, 710, 155, 325, board::slot(G, 2, UpperRight), "15+13"},  // 15+13=28
+};
+
+// Medium 11: 13 + 16 = 26. Either lower-left match of a 6 goes to the result's upper-right slot,
+// where the 6 becomes an 8 or a 9: from the operand's 6, 13 + 15 = 28; from the result's own 6,
+// 13 + 16 = 29. Both rules share the slot and the rectangle. 13 + 15 is already level 10's first
+// label, so this one carries the result.
+constexpr PieceDef kMedium11Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),            // 3
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerLeft, M),           // 6
+    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerLeft),             // 2
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, Middle), piece(G, 4, LowerLeft, M),           // 6
+    piece(G, 4, LowerRight), piece(G, 4, Bottom),                                                       //
+};
+constexpr RuleDef kMedium11Rules[] = {
+    {13, 1165, 1290, 155, 325, board::slot(G, 4, UpperRight), "13+15=28"},  // 13+15=28, the left side of level 10's first label
+    {24, 1165, 1290, 155, 325, board::slot(G, 4, UpperRight), "13+16"},  // 13+16=29
+};
+
+// Medium 12: 19 + 13 = 25. The 9's upper-left goes to the result's 5, at its lower-left:
+// 13 + 13 = 26.
+constexpr PieceDef kMedium12Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperLeft, M), piece(G, 1, UpperRight), piece(G, 1, Middle),          // 9
+    piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                       //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerRight),            // 3
+    piece(G, 2, Bottom),                                                                                //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerLeft),             // 2
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, Middle), piece(G, 4, LowerRight),             // 5
+    piece(G, 4, Bottom),                                                                                //
+};
+constexpr RuleDef kMedium12Rules[] = {
+    {4, 1040, 1165, 325, 490, board::slot(G, 4, LowerLeft), "13+13"},  // 13+13=26
+};
+
+// Medium 13: 13 - 18 = 3. The 8's upper-right goes to the 3's upper-left: 19 - 16 = 3.
+constexpr PieceDef kMedium13Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),            // 3
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 8
+    piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                               //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
+    piece(G, 3, Bottom),                                                                                //
+};
+constexpr RuleDef kMedium13Rules[] = {
+    {12, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19-16"},  // 19-16=3
+};
+
+// Medium 14: 10 + 12 = 38. The result's middle crosses to the 0: 18 + 12 = 30.
+constexpr PieceDef kMedium14Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, LowerLeft),          // 0
+    piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                       //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft),             // 2
+    piece(G, 2, Bottom),                                                                                //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, Middle, M),          // 8
+    piece(G, 4, LowerLeft), piece(G, 4, LowerRight), piece(G, 4, Bottom),                               //
+};
+constexpr RuleDef kMedium14Rules[] = {
+    {24, 95, 265, 240, 405, board::slot(G, 1, Middle), "18+12"},  // 18+12=30
+};
+
+// Medium 15: 15 + 18 = 32. Either the 8's upper-right goes to the 5's lower-left (16 + 16 = 32), or
+// the result's 2 moves its lower-left to the lower-right (15 + 18 = 33).
+constexpr PieceDef kMedium15Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerRight),             // 5
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 8
+    piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                               //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, Top), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerLeft, M),          // 2
+    piece(G, 4, Bottom),                                                                                //
+};
+constexpr RuleDef kMedium15Rules[] = {
+    {12, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "16+16"},  // 16+16=32
+    {25, 1165, 1280, 325, 490, board::slot(G, 4, LowerRight), "15+18"},  // 15+18=33
+};
+
+// Medium 16: 13 - 19 = 6. The 9's upper-left goes to the 3's upper-left: 19 - 13 = 6.
+constexpr PieceDef kMedium16Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),            // 3
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft, M), piece(G, 2, UpperRight), piece(G, 2, Middle),          // 9
+    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
+    piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, Middle), piece(G, 3, LowerLeft),              // 6
+    piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                       //
+};
+constexpr RuleDef kMedium16Rules[] = {
+    {11, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19-13"},  // 19-13=6
+};
+
+// Medium 17: 12 + 15 = 91. The result's 9 gives its upper-left to the 5's upper-right:
+// 12 + 19 = 31.
+constexpr PieceDef kMedium17Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerLeft),             // 2
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerRight),             // 5
+    piece(G, 2, Bottom),                                                                                //
+    piece(G, 3, Top), piece(G, 3, UpperLeft, M), piece(G, 3, UpperRight), piece(G, 3, Middle),          // 9
+    piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                       //
+    piece(G, 4, UpperCentre), piece(G, 4, LowerCentre),                                                 // 1
+};
+constexpr RuleDef kMedium17Rules[] = {
+    {16, 600, 750, 155, 325, board::slot(G, 2, UpperRight), "12+19"},  // 12+19=31
+};
+
+// Medium 18: 18 + 19 = 34. Either upper-right match goes to the 9's lower-left slot: taken from the
+// 8 it leaves a 6 and the 9 becomes an 8 (16 + 18 = 34); taken from the 9 itself it makes a 6
+// (18 + 16 = 34). Both rules share the slot and the rectangle.
+constexpr PieceDef kMedium18Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight, M), piece(G, 1, Middle),          // 8
+    piece(G, 1, LowerLeft), piece(G, 1, LowerRight), piece(G, 1, Bottom),                               //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 9
+    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerRight),      // 4
+};
+constexpr RuleDef kMedium18Rules[] = {
+    {5, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "16+18"},  // 16+18=34
+    {14, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "18+16"},  // 18+16=34
+};
+
+// Medium 19: 13 + 18 = 35. The 8's upper-right goes to the 3's upper-left: 19 + 16 = 35.
+constexpr PieceDef kMedium19Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),            // 3
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 8
+    piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                               //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, Middle), piece(G, 4, LowerRight),             // 5
+    piece(G, 4, Bottom),                                                                                //
+};
+constexpr RuleDef kMedium19Rules[] = {
+    {12, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19+16"},  // 19+16=35
+};
 
 // Medium 20: 19 + 19 = 31. Either 9's upper-left match moves to the other 9's lower-left slot:
 // 13 + 18 = 31 or 18 + 13 = 31.
@@ -29,6 +400,25 @@ constexpr RuleDef kMedium20Rules[] = {
 }  // namespace
 
 void authorMedium(std::span<board::LevelRecord> medium) {
+    author(medium[0], {.prefix = "medium1", .op = '+', .pieces = kMedium1Pieces, .rules = kMedium1Rules, .pollChained = true});
+    author(medium[1], {.prefix = "medium2", .op = '+', .pieces = kMedium2Pieces, .rules = kMedium2Rules});
+    author(medium[2], {.prefix = "medium3", .op = '+', .pieces = kMedium3Pieces, .rules = kMedium3Rules, .movableResetAll = {13}});
+    author(medium[3], {.prefix = "medium4", .op = '+', .pieces = kMedium4Pieces, .rules = kMedium4Rules});
+    author(medium[4], {.prefix = "medium5", .op = '+', .pieces = kMedium5Pieces, .rules = kMedium5Rules});
+    author(medium[5], {.prefix = "medium6", .op = '-', .pieces = kMedium6Pieces, .rules = kMedium6Rules});
+    author(medium[6], {.prefix = "medium7", .op = '-', .pieces = kMedium7Pieces, .rules = kMedium7Rules});
+    author(medium[7], {.prefix = "medium8", .op = '+', .pieces = kMedium8Pieces, .rules = kMedium8Rules});
+    author(medium[8], {.prefix = "medium9", .op = '-', .pieces = kMedium9Pieces, .rules = kMedium9Rules});
+    author(medium[9], {.prefix = "medium10", .op = '+', .pieces = kMedium10Pieces, .rules = kMedium10Rules});
+    author(medium[10], {.prefix = "medium11", .op = '+', .pieces = kMedium11Pieces, .rules = kMedium11Rules});
+    author(medium[11], {.prefix = "medium12", .op = '+', .pieces = kMedium12Pieces, .rules = kMedium12Rules});
+    author(medium[12], {.prefix = "medium13", .op = '-', .pieces = kMedium13Pieces, .rules = kMedium13Rules});
+    author(medium[13], {.prefix = "medium14", .op = '+', .pieces = kMedium14Pieces, .rules = kMedium14Rules});
+    author(medium[14], {.prefix = "medium15", .op = '+', .pieces = kMedium15Pieces, .rules = kMedium15Rules});
+    author(medium[15], {.prefix = "medium16", .op = '-', .pieces = kMedium16Pieces, .rules = kMedium16Rules});
+    author(medium[16], {.prefix = "medium17", .op = '+', .pieces = kMedium17Pieces, .rules = kMedium17Rules});
+    author(medium[17], {.prefix = "medium18", .op = '+', .pieces = kMedium18Pieces, .rules = kMedium18Rules});
+    author(medium[18], {.prefix = "medium19", .op = '+', .pieces = kMedium19Pieces, .rules = kMedium19Rules});
     author(medium[19], {.prefix = "medium20", .op = '+', .pieces = kMedium20Pieces, .rules = kMedium20Rules});
 }
 

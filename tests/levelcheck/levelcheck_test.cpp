@@ -4,6 +4,7 @@
 // alternative moves; and the command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -33,6 +34,7 @@ using Catalogue = std::vector<LevelRecord>;
 
 LevelRecord& levelIn(Catalogue& all, Tier tier, int number) { return all[static_cast<std::size_t>(levels::indexOf(tier, number))]; }
 LevelRecord& easy1(Catalogue& all) { return levelIn(all, Tier::Easy, 1); }
+LevelRecord& medium1(Catalogue& all) { return levelIn(all, Tier::Medium, 1); }
 LevelRecord& medium20(Catalogue& all) { return levelIn(all, Tier::Medium, 20); }
 LevelRecord& hard1(Catalogue& all) { return levelIn(all, Tier::Hard, 1); }
 
@@ -42,6 +44,15 @@ board::PieceRecord& pieceOf(LevelRecord& level, int number) { return level.piece
 void relabel(LevelRecord& level, std::size_t rule, const std::string& label) {
     level.captureRules[rule].successLabel = label;
     level.successSequences[rule].label = label;
+}
+
+// Gives a rule another snap and rectangle.
+void resnap(CaptureRule& rule, Position snap, int xLow, int xHigh, int yLow, int yHigh) {
+    rule.snap = snap;
+    rule.xLow = xLow;
+    rule.xHigh = xHigh;
+    rule.yLow = yLow;
+    rule.yHigh = yHigh;
 }
 
 // The catalogue with only the three worked examples' content (easy 1, medium 20, hard 1): the
@@ -217,6 +228,36 @@ const BrokenCase kBroken[] = {
      "medium 20 medium20_3 rule 1", "yLow 330 should be 325 (the middle row)"},
     {"inner bound off the centre column", Tier::Hard, 1, [](Catalogue& c) { hard1(c).captureRules[0].xLow = 740; }, "rectangle layout",
      "hard 1 hard1_27 rule 1", "xLow 740 should be 735 (the fourth place's centre column)"},
+    // The medium far side: the bound is one of the listed values and lies a listed extent from the
+    // snap, on the level's own grid. On the grid of levels 1 and 2 only the second place's right
+    // column fits (690 + 85 = 775).
+    {"medium far bound at a listed extent but not listed", Tier::Medium, 20,
+     [](Catalogue& c) { resnap(medium20(c).captureRules[0], {685, 405}, 600, 770, 325, 490); }, "rectangle layout", "medium 20 medium20_3 rule 1",
+     "xHigh 770 lies 85 right of the snap; on the second place's right column, facing the equals sign, the outer bound is xHigh 710, 750 "
+     "or 775 and lies 25, 65 or 85 right of the snap: for this snap xHigh 710 or 750"},
+    {"medium far bound listed but at another extent", Tier::Medium, 1, [](Catalogue& c) { medium1(c).captureRules[0].xHigh = 750; },
+     "rectangle layout", "medium 1 medium1_5 rule 1",
+     "xHigh 750 lies 60 right of the snap; on the second place's right column, facing the equals sign, the outer bound is xHigh 710, 750 "
+     "or 775 and lies 25, 65 or 85 right of the snap: for this snap xHigh 775"},
+    {"medium levels 1 and 2 at a listed extent but off the listed bound", Tier::Medium, 1,
+     [](Catalogue& c) { medium1(c).captureRules[0].xHigh = 755; }, "rectangle layout", "medium 1 medium1_5 rule 1",
+     "xHigh 755 lies 65 right of the snap; on the second place's right column, facing the equals sign, the outer bound is xHigh 710, 750 "
+     "or 775 and lies 25, 65 or 85 right of the snap: for this snap xHigh 775"},
+    {"medium levels 1 and 2 on the first place's left column", Tier::Medium, 1,
+     [](Catalogue& c) { resnap(medium1(c).captureRules[0], {115, 240}, 75, 200, 155, 325); }, "rectangle layout", "medium 1 medium1_5 rule 1",
+     "xLow 75 lies 40 left of the snap; on the first place's left column, facing the first narrow place, the outer bound is xLow 55 and "
+     "lies 40 left of the snap: no such bound fits a snap at x 115, so the medium (levels 1 and 2) grid lays out no rectangle for a snap "
+     "on this column"},
+    {"medium levels 1 and 2 on the result's right column", Tier::Medium, 1,
+     [](Catalogue& c) { resnap(medium1(c).captureRules[0], {1185, 240}, 1100, 1215, 155, 325); }, "rectangle layout",
+     "medium 1 medium1_5 rule 1", "no such bound fits a snap at x 1185, so the medium (levels 1 and 2) grid lays out no rectangle"},
+    {"medium middle rectangle 80 to one side", Tier::Medium, 20,
+     [](Catalogue& c) { resnap(medium20(c).captureRules[0], {960, 325}, 875, 1040, 240, 405); }, "rectangle rows", "medium 20 medium20_3 rule 1",
+     "capture rectangle 875 < x < 1040, 240 < y < 405 does not lie as the medium levels lay out a middle slot, measured from the snap "
+     "(960, 325): xHigh 1040 should be 1045 (85 right)"},
+    {"medium top snap", Tier::Medium, 20, [](Catalogue& c) { resnap(medium20(c).captureRules[0], {600, 155}, 515, 685, 105, 240); },
+     "rectangle rows", "medium 20 medium20_3 rule 1",
+     "snap on the second top slot; the medium levels lay out rectangles for vertical and middle snaps only"},
     {"outer bound not among the tier's", Tier::Hard, 1, [](Catalogue& c) { hard1(c).captureRules[0].xHigh = 880; }, "rectangle layout",
      "hard 1 hard1_27 rule 1",
      "xHigh 880 lies 75 right of the snap; on the fourth place's right column, facing the equals sign, the outer bound lies 65 or 85 right of "
@@ -495,6 +536,24 @@ void expectEveryStatedFigure(Tier tier) {
 TEST(LevelcheckCatalogue, TheEasyTierMeetsEveryStatedFigure) { expectEveryStatedFigure(Tier::Easy); }
 TEST(LevelcheckCatalogue, TheHardTierMeetsEveryStatedFigure) { expectEveryStatedFigure(Tier::Hard); }
 
+// Likewise the medium tier; on the grid of levels 1 and 2 every vertical snap lies on the second
+// place's right column, with its bound at 775.
+TEST(LevelcheckCatalogue, TheMediumTierMeetsEveryStatedFigure) {
+    expectEveryStatedFigure(Tier::Medium);
+    for (int number : {1, 2}) {
+        for (const CaptureRule& rule : levels::level(Tier::Medium, number).captureRules) {
+            if (rule.snap.y == 325) continue;  // a middle slot
+            EXPECT_EQ(rule.snap.x, 690) << rule.piece;
+            EXPECT_EQ(rule.xHigh, 775) << rule.piece;
+        }
+    }
+}
+
+// With every tier authored, the figures of the whole catalogue hold too.
+TEST(LevelcheckCatalogue, TheCatalogueMeetsEveryStatedFigure) {
+    for (const Figure& f : catalogueFigures(levels::catalogue())) EXPECT_FALSE(f.differs()) << f.line();
+}
+
 // ---- dump, alternatives, command line -----------------------------------------------------------
 
 TEST(LevelcheckDump, EscapesStrings) {
@@ -556,6 +615,24 @@ TEST(LevelcheckCommand, ExitStatusAndUsage) {
     EXPECT_EQ(run({}, broken, brokenOut, err), 1);
     EXPECT_NE(brokenOut.str().find("\n  medium 20 medium20_3 rule 1: snap (685, 405) is not empty in the authored layout"), std::string::npos)
         << brokenOut.str();
+
+    // A tier with content on every level fails on any figure that differs; an unfinished one does not.
+    Catalogue noMenu = levels::catalogue();
+    auto& buttons = levelIn(noMenu, Tier::Medium, 3).buttons;
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(), [](const board::LevelButton& b) { return b.target == "menu"; }), buttons.end());
+    std::ostringstream noMenuOut;
+    EXPECT_EQ(run({}, noMenu, noMenuOut, err), 1);
+    EXPECT_NE(noMenuOut.str().find("  menu buttons: levels 1, 2 (stated levels 1, 2, 3) DIFFERS\n"), std::string::npos) << noMenuOut.str();
+    // The tier's menu buttons and the catalogue's level buttons.
+    EXPECT_NE(noMenuOut.str().find("no content yet; 2 figures differ from the stated one in a tier with content on every level\n"),
+              std::string::npos)
+        << noMenuOut.str();
+    Catalogue unfinished = noMenu;
+    levelIn(unfinished, Tier::Medium, 4).pieces.clear();
+    levelIn(unfinished, Tier::Medium, 4).captureRules.clear();
+    for (auto& seq : levelIn(unfinished, Tier::Medium, 4).successSequences) seq.label.clear();
+    std::ostringstream unfinishedOut;
+    EXPECT_EQ(run({}, unfinished, unfinishedOut, err), 0) << unfinishedOut.str();
 
     std::ostringstream usageOut, usageErr;
     const std::vector<std::string> unknown = {"--frobnicate"};

@@ -91,6 +91,8 @@ std::string oneForm(board::SlotSet s) {
     return "?";
 }
 
+bool contains(const std::vector<int>& values, int v) { return std::find(values.begin(), values.end(), v) != values.end(); }
+
 bool isPlaceFault(FaultKind k) { return k == FaultKind::NoDigit || k == FaultKind::MissingNumber || k == FaultKind::BadOperator; }
 
 // "13+18" and "13+18=31", for a solved reading that is an equation.
@@ -417,6 +419,13 @@ void checkAroundSnap(const LevelView& v, int r, Report& report) {
                               " below: expected " + rectangleText(want));
 }
 
+// "yLow 330 should be 325 (the middle row); xHigh ..."
+std::string joined(const std::vector<std::string>& wrong) {
+    std::string text;
+    for (const std::string& w : wrong) text += (text.empty() ? "" : "; ") + w;
+    return text;
+}
+
 // One bound that differs from the grid line it should lie on: "yLow 300 should be 310 (the middle row)".
 void compareBound(std::vector<std::string>& wrong, const char* bound, int got, int want, const std::string& line) {
     if (got != want) wrong.push_back(std::string(bound) + " " + str(got) + " should be " + str(want) + " (" + line + ")");
@@ -469,20 +478,32 @@ void checkOnGrid(const LevelView& v, int r, Report& report) {
             if (bound == nullptr) {
                 wrong.push_back(std::string("the ") + board::tierName(v.level->tier) + " levels state no outer bound for a snap on " +
                                 rules::columnName(col));
-            } else if (std::find(bound->extents.begin(), bound->extents.end(), extent) == bound->extents.end()) {
-                std::vector<int> bounds;
-                for (int e : bound->extents) bounds.push_back(left ? c.snap.x - e : c.snap.x + e);
-                wrong.push_back(std::string(left ? "xLow " : "xHigh ") + str(left ? c.xLow : c.xHigh) + " lies " + str(std::abs(extent)) + gotSide +
-                                " of the snap; on " + rules::columnName(col) + ", facing " + bound->faces + ", the outer bound lies " +
-                                orList(bound->extents) + side + " of the snap (" + (left ? "xLow " : "xHigh ") +
-                                orList(bounds) + ")");
+            } else {
+                const std::string outer = std::string(left ? "xLow " : "xHigh ");
+                const int got = left ? c.xLow : c.xHigh;
+                // The bounds at the listed extents from this snap, and of those the ones the tier lists.
+                std::vector<int> atExtents, fitting;
+                for (int e : bound->extents) {
+                    const int b = left ? c.snap.x - e : c.snap.x + e;
+                    atExtents.push_back(b);
+                    if (bound->bounds.empty() || contains(bound->bounds, b)) fitting.push_back(b);
+                }
+                const std::string lies = outer + str(got) + " lies " + str(std::abs(extent)) + gotSide + " of the snap; on " +
+                                         rules::columnName(col) + ", facing " + bound->faces + ", the outer bound ";
+                if (bound->bounds.empty() && !contains(bound->extents, extent))
+                    wrong.push_back(lies + "lies " + orList(bound->extents) + side + " of the snap (" + outer + orList(atExtents) + ")");
+                else if (!bound->bounds.empty() && !contains(fitting, got))
+                    wrong.push_back(lies + "is " + outer + orList(bound->bounds) + " and lies " + orList(bound->extents) + side +
+                                    " of the snap: " +
+                                    (fitting.empty() ? "no such bound fits a snap at x " + str(c.snap.x) + ", so the " + v.grid->name +
+                                                           " grid lays out no rectangle for a snap on this column"
+                                                     : "for this snap " + outer + orList(fitting)));
             }
         }
     }
     if (wrong.empty()) return;
-    std::string text = "capture rectangle " + rectangleText(c) + " is not laid on the grid around its snap on the " + v.slotName(ref) + " slot:";
-    for (std::size_t i = 0; i < wrong.size(); ++i) text += (i == 0 ? " " : "; ") + wrong[i];
-    report(v.ruleName(r), text);
+    report(v.ruleName(r), "capture rectangle " + rectangleText(c) + " is not laid on the grid around its snap on the " + v.slotName(ref) +
+                              " slot: " + joined(wrong));
 }
 
 void checkRectangleLayout(const LevelView& v, const Context&, Report& report) {
@@ -491,6 +512,38 @@ void checkRectangleLayout(const LevelView& v, const Context&, Report& report) {
             checkAroundSnap(v, r, report);
         else
             checkOnGrid(v, r, report);
+    }
+}
+
+// Where the tier states its rectangles row by row (medium), each bound lies exactly the stated
+// distance from the snap: above, below, and toward the centre column or to either side.
+void checkRectangleRows(const LevelView& v, const Context&, Report& report) {
+    const Tier tier = v.level->tier;
+    if (!rules::statesRectangleRows(tier) || rules::rectanglesAroundSnap(*v.level)) return;
+    for (int r = 0; r < static_cast<int>(v.rules.size()); ++r) {
+        const RuleView& rule = v.rules[static_cast<std::size_t>(r)];
+        if (!rule.snap) continue;  // the snap check reports it
+        const CaptureRule& c = *rule.record;
+        const Slot slot = rule.snap->ref.slot;
+        const rules::RectangleRow* row = rules::rectangleRowOf(tier, slot);
+        if (row == nullptr) {
+            report(v.ruleName(r), "snap on the " + v.slotName(rule.snap->ref) + " slot; the " + board::tierName(tier) +
+                                      " levels lay out rectangles for vertical and middle snaps only");
+            continue;
+        }
+        const bool middle = slot == Slot::Middle;
+        const bool left = slot == Slot::UpperLeft || slot == Slot::LowerLeft;
+        std::vector<std::string> wrong;
+        const auto expect = [&](const char* bound, int got, int want, int distance, const char* where) {
+            if (got != want) wrong.push_back(std::string(bound) + " " + str(got) + " should be " + str(want) + " (" + str(distance) + where + ")");
+        };
+        expect("yLow", c.yLow, c.snap.y - row->above, row->above, " above");
+        expect("yHigh", c.yHigh, c.snap.y + row->below, row->below, " below");
+        if (middle || !left) expect("xLow", c.xLow, c.snap.x - row->across, row->across, " left");
+        if (middle || left) expect("xHigh", c.xHigh, c.snap.x + row->across, row->across, " right");
+        if (wrong.empty()) continue;
+        report(v.ruleName(r), "capture rectangle " + rectangleText(c) + " does not lie as the " + board::tierName(tier) + " levels lay out " +
+                                  row->slots + ", measured from the snap " + at(c.snap) + ": " + joined(wrong));
     }
 }
 
@@ -760,6 +813,7 @@ constexpr Check kChecks[] = {
     {"snap slots", checkSnapSlots},
     {"rectangles", checkRectangles},
     {"rectangle layout", checkRectangleLayout},
+    {"rectangle rows", checkRectangleRows},
     {"digits", checkDigits},
     {"shown reading", checkShownReading},
     {"solved readings", checkSolvedReadings},

@@ -1,6 +1,7 @@
 // The levelcheck command (cli.h).
 #include "tools/levelcheck/cli.h"
 
+#include "levels/catalogue.h"
 #include "tools/levelcheck/alternatives.h"
 #include "tools/levelcheck/checks.h"
 #include "tools/levelcheck/dump.h"
@@ -30,21 +31,37 @@ int checkAndSummarise(std::span<const board::LevelRecord> levels, std::ostream& 
         failing += result.ok() ? 0 : 1;
     }
     out << '\n';
+    // A tier whose levels all hold content must meet every figure it states; so must the
+    // catalogue once every level does. Until then a difference only shows how far it has come.
+    int differing = 0;
+    const auto countDiffering = [&](const std::vector<Figure>& figures) {
+        for (const Figure& f : figures) differing += f.differs() ? 1 : 0;
+    };
     for (board::Tier tier : {board::Tier::Easy, board::Tier::Medium, board::Tier::Hard}) {
-        printSummary(summarise(tier, levels), out);
+        const TierSummary summary = summarise(tier, levels);
+        printSummary(summary, out);
+        if (summary.levelsWithContent == levels::kLevelsPerTier) {
+            countDiffering(summary.figures);
+            countDiffering(summary.levels);
+        }
         out << '\n';
     }
+    const int total = static_cast<int>(levels.size());
+    const std::vector<Figure> catalogue = catalogueFigures(levels);
     out << "all tiers:\n";
-    for (const Figure& f : catalogueFigures(levels)) out << "  " << f.line() << '\n';
+    for (const Figure& f : catalogue) out << "  " << f.line() << '\n';
+    if (withContent == total) countDiffering(catalogue);
     out << '\n';
 
-    const int total = static_cast<int>(levels.size());
     out << "levelcheck: " << withContent << " of " << total << " levels with content, " << total - withContent << " with no content yet; ";
-    if (failures == 0) {
+    if (failures == 0 && differing == 0) {
         out << "all pass\n";
         return 0;
     }
-    out << failures << (failures == 1 ? " failure" : " failures") << " in " << failing << (failing == 1 ? " level\n" : " levels\n");
+    if (failures > 0) out << failures << (failures == 1 ? " failure" : " failures") << " in " << failing << (failing == 1 ? " level" : " levels");
+    if (failures > 0 && differing > 0) out << "; ";
+    if (differing > 0) out << differing << (differing == 1 ? " figure differs" : " figures differ") << " from the stated one in a tier with content on every level";
+    out << '\n';
     return 1;
 }
 

@@ -1,7 +1,8 @@
 // The levelcheck command: `levelcheck` checks every level and prints a line per level and the
 // figures of each tier; `--dump` prints the level data as JSON; `--alternatives` lists the true
 // single-match moves of every level. Exit status 0 when every level with content passes, 1 when
-// any check fails, 2 for an unknown option (with the usage on `err`).
+// any check fails or a tier with content on all its levels differs from a stated figure, 2 for an
+// unknown option (with the usage on `err`).
 #pragma once
 
 #include <ostream>

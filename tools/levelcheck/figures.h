@@ -4,8 +4,9 @@
 //
 //     pieces in tier: 17 (stated 298) DIFFERS
 //
-// A difference is information, not a failure: it shows how far the authored levels are from the
-// stated tier while content is still being written.
+// While a tier is still being written a difference is information: it shows how far the authored
+// levels are from the stated tier. Once every level of the tier holds content (for the figures of
+// the catalogue: every level of all tiers), a difference fails the check (cli.cpp).
 #pragma once
 
 #include <ostream>

@@ -63,11 +63,14 @@ const std::vector<OuterBound>& outerBounds() {
     constexpr auto E = GridId::Easy;
     constexpr auto M = GridId::Medium;
     // On the medium grid of levels 1 and 2 the result's units stand in the third place: its
-    // columns take the bounds of the fourth place of the other medium levels.
+    // columns take the rows of the fourth place of the other medium levels. The medium rows list
+    // their far bounds too, and both must hold on the level's own grid: the columns of levels 1 and
+    // 2 lie 5 or 20 off those of the others, so there only the second place's right column fits
+    // (690 + 85 = 775).
     constexpr auto M12 = GridId::MediumOneDigit;
     constexpr auto H = GridId::Hard;
     static const std::vector<OuterBound> table = {
-        // tier        column                             faces                      columns                  extents        rules
+        // tier        column                             faces                      columns                  extents        rules  far bounds
         {Tier::Easy,   "the first place's left column",   "the left screen edge",    {{E, 1, L}},             {65},          3},
         {Tier::Easy,   "the first place's right column",  "the operator",            {{E, 1, R}},             {25, 35},      3},
         {Tier::Easy,   "the second place's left column",  "the operator",            {{E, 2, L}},             {180},         2},
@@ -75,12 +78,12 @@ const std::vector<OuterBound>& outerBounds() {
         {Tier::Easy,   "the third place's left column",   "the equals sign",         {{E, 3, L}},             {55, 105, 155}, 3},
         {Tier::Easy,   "the third place's right column",  "the right screen edge",   {{E, 3, R}},             {75},          3},
 
-        {Tier::Medium, "the first place's left column",   "the first narrow place",  {{M, 1, L}, {M12, 1, L}}, {40},         7},
-        {Tier::Medium, "the second place's left column",  "the second narrow place", {{M, 2, L}, {M12, 2, L}}, {40},         3},
-        {Tier::Medium, "the fourth place's left column",  "the third place",         {{M, 4, L}, {M12, 3, L}}, {40},         1},
-        {Tier::Medium, "the first place's right column",  "the operator",            {{M, 1, R}, {M12, 1, R}}, {30, 35},     4},
-        {Tier::Medium, "the second place's right column", "the equals sign",         {{M, 2, R}, {M12, 2, R}}, {25, 65, 85}, 6},
-        {Tier::Medium, "the fourth place's right column", "the right screen edge",   {{M, 4, R}, {M12, 3, R}}, {30, 40},     4},
+        {Tier::Medium, "the first place's left column",   "the first narrow place",  {{M, 1, L}, {M12, 1, L}}, {40},         7, {55}},
+        {Tier::Medium, "the second place's left column",  "the second narrow place", {{M, 2, L}, {M12, 2, L}}, {40},         3, {475}},
+        {Tier::Medium, "the fourth place's left column",  "the third place",         {{M, 4, L}, {M12, 3, L}}, {40},         1, {1040}},
+        {Tier::Medium, "the first place's right column",  "the operator",            {{M, 1, R}, {M12, 1, R}}, {30, 35},     4, {295, 300}},
+        {Tier::Medium, "the second place's right column", "the equals sign",         {{M, 2, R}, {M12, 2, R}}, {25, 65, 85}, 6, {710, 750, 775}},
+        {Tier::Medium, "the fourth place's right column", "the right screen edge",   {{M, 4, R}, {M12, 3, R}}, {30, 40},     4, {1280, 1290}},
 
         // The third place's right column faces the fourth place too, but no hard rule snaps there.
         {Tier::Hard,   "the first, second, fourth, fifth or sixth place's column next to the other place of its number",
@@ -94,6 +97,18 @@ const std::vector<OuterBound>& outerBounds() {
         {Tier::Hard,   "the sixth place's right column",  "the right end of the grid", {{H, 6, R}},           {20},          1},
     };
     return table;
+}
+
+bool statesRectangleRows(Tier tier) {
+    for (const RectangleRow& row : kRectangleRows)
+        if (row.tier == tier) return true;
+    return false;
+}
+
+const RectangleRow* rectangleRowOf(Tier tier, board::Slot snap) {
+    for (const RectangleRow& row : kRectangleRows)
+        if (row.tier == tier && row.snapSlots.has(snap)) return &row;
+    return nullptr;
 }
 
 const OuterBound* outerBoundOf(Tier tier, Column c) {

@@ -1,7 +1,8 @@
 // The level rules that are tables rather than code: which levels differ from their tier's defaults,
 // the off-grid positions of easy 2 and 3, the rectangles that easy 1 to 3 lay around their snap
-// positions, and the outer bounds of every tier's capture rectangles. The checks (checks.cpp) test
-// level data against them; the tier figures (figures.cpp) count rules by them.
+// positions, the outer bounds of every tier's capture rectangles and the medium tier's rectangles
+// row by row. The checks (checks.cpp) test level data against them; the tier figures
+// (figures.cpp) count rules by them.
 #pragma once
 
 #include <cstdint>
@@ -128,8 +129,31 @@ struct OuterBound {
     std::vector<Column> columns;
     std::vector<int> extents;  // the distances allowed, from the snap
     int statedRules;
+    // The far bounds that the tier lists for the column, where it lists them: the bound is one of
+    // these and also lies at one of the extents from the snap, on the level's own grid. Empty: any
+    // bound at one of the extents.
+    std::vector<int> bounds = {};
 };
 const std::vector<OuterBound>& outerBounds();
 const OuterBound* outerBoundOf(Tier tier, Column c);
+
+// Where a tier states its rectangles by the row of the snap slot, each bound measured from the
+// snap: above and below it, and toward the place's centre column (a vertical slot) or to either
+// side (a middle slot). A tier with rows here lays out rectangles for these slots only.
+struct RectangleRow {
+    Tier tier;
+    const char* slots;  // "a vertical slot on the upper vertical row"
+    SlotSet snapSlots;
+    int above, below;
+    int across;  // a vertical slot: toward the centre column; a middle slot: each side
+};
+inline constexpr RectangleRow kRectangleRows[] = {
+    // tier        slots                                         snap slots               above below across
+    {Tier::Medium, "a vertical slot on the upper vertical row", {UpperLeft, UpperRight}, 85,   85,   85},
+    {Tier::Medium, "a vertical slot on the lower vertical row", {LowerLeft, LowerRight}, 80,   85,   85},
+    {Tier::Medium, "a middle slot",                             {Middle},                85,   80,   85},
+};
+bool statesRectangleRows(Tier tier);
+const RectangleRow* rectangleRowOf(Tier tier, board::Slot snap);
 
 }  // namespace levelcheck::rules
