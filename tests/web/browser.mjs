@@ -88,7 +88,14 @@ function watch(page, origin, problems) {
 
 async function open(page, url) {
   await page.goto(url);
-  await page.waitForFunction(() => 'matchfix' in window, null, { timeout: 15000 });
+  await drawn(page, 'the page');
+}
+async function drawn(page, what) {
+  try {
+    await page.waitForFunction(() => 'matchfix' in window, null, { timeout: 15000 });
+  } catch {
+    throw new Failure(`${what} drew no frame (no window.matchfix)`);
+  }
 }
 
 const state = (page) => page.evaluate(() => window.matchfix.state());
@@ -107,6 +114,16 @@ async function position(page, name) {
   check(line !== '', `no live instance ${name}`);
   const [, x, y] = line.split(' ').map(Number);
   return { x, y };
+}
+
+// Asks the page `question` (which may be async) until it answers true, for up to 15 s; then
+// fails saying `what` (a text, or a function that finds one).
+async function until(page, question, arg, what) {
+  const deadline = Date.now() + 15000;
+  while (!(await page.evaluate(question, arg).catch(() => false))) {
+    if (Date.now() > deadline) throw new Failure(typeof what === 'function' ? await what() : what);
+    await page.waitForTimeout(50);
+  }
 }
 
 const toClient = (page, p) => page.evaluate(([x, y]) => window.matchfix.stageToClient(x, y), [p.x, p.y]);
@@ -362,36 +379,66 @@ test('touch on a phone (390 x 844 at pixel ratio 3): the hint, Easy, a drag that
     check(view.selected === '', `text was selected: "${view.selected}"`);
   });
 
+test('installable: the manifest of a fullscreen landscape game, its icons PNGs of their stated sizes',
+  { viewport: { width: 1320, height: 720 } }, async (page, origin) => {
+    await open(page, origin + '/');
+    const found = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const manifest = await (await fetch(link.href)).json();
+      const icons = [];
+      for (const icon of manifest.icons) {
+        const image = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+        icons.push({ stated: icon.sizes, type: icon.type, actual: `${image.width}x${image.height}` });
+      }
+      return { manifest, icons };
+    });
+    const m = found.manifest;
+    check(m.name === 'Matchfix' && m.display === 'fullscreen' && m.orientation === 'landscape',
+      `manifest: ${JSON.stringify(m)}`);
+    check(m.start_url && found.icons.length > 0, 'the manifest has no start or no icons');
+    for (const icon of found.icons)
+      check(icon.stated === icon.actual && icon.type === 'image/png', `icon ${JSON.stringify(icon)}`);
+    check(found.icons.some((i) => i.actual === '512x512') && found.icons.some((i) => i.actual === '192x192'),
+      'no 192 and 512 pixel icons');
+  });
+
 test('offline after the first visit, and a new build replaces the cached one at the next visit',
   { viewport: { width: 1320, height: 720 } }, async (page, origin, { context, site }) => {
     await open(page, origin + '/');
-    await page.waitForFunction(async () => {
+    await until(page, async () => {
       await navigator.serviceWorker.ready;
       return navigator.serviceWorker.controller !== null;
-    }, null, { timeout: 15000 });
+    }, null, 'no service worker took the page');
     const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
     const cache = worker.match(/var CACHE = '([^']+)'/)[1];
     check(JSON.stringify(await page.evaluate(() => caches.keys())) === JSON.stringify([cache]), 'no cache of this build');
 
     await context.setOffline(true);
     await page.reload();
-    await page.waitForFunction(() => 'matchfix' in window, null, { timeout: 15000 });
+    await drawn(page, 'offline, the page');
     console.log(`  firstFrame offline, from the service worker: ${(await page.evaluate(() => window.matchfix.firstFrame)).toFixed(0)} ms`);
     await clickOn(page, 'easy');
     await waitForState(page, / screen matche1 /, 'offline, Easy did not open easy 1');
     await context.setOffline(false);
 
-    // Another build: its worker takes over, the page reloads into it, the old cache goes.
-    fs.writeFileSync(path.join(site, 'sw.js'), worker.replace(cache, cache + 'next'));
-    fs.writeFileSync(path.join(site, 'index.html'), fs.readFileSync(path.join(site, 'index.html'), 'utf8') + '<!-- next build -->\n');
-    await page.goto(origin + '/');
-    await page.waitForFunction(async (name) => {
-      const names = await caches.keys();
-      return names.length === 1 && names[0] === name && document.documentElement.outerHTML.includes('next build');
-    }, cache + 'next', { timeout: 15000 }).catch(async () => {
-      throw new Failure(`caches after a new build: ${JSON.stringify(await page.evaluate(() => caches.keys()))}`);
-    });
-    await page.waitForFunction(() => 'matchfix' in window, null, { timeout: 15000 });
+    // Another build: at the next visit its worker takes over and the old cache goes; the page
+    // shows the new build, at once or after reloading itself into it.
+    const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+    const build = async (name, visit) => {
+      fs.writeFileSync(path.join(site, 'sw.js'), worker.replace(cache, cache + name));
+      fs.writeFileSync(path.join(site, 'index.html'), html.replace('<title>Matchfix</title>', `<title>Matchfix ${name}</title>`));
+      await visit();
+      await until(page, async (n) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] === n.cache && document.title === `Matchfix ${n.name}`;
+      }, { cache: cache + name, name }, async () => `after build ${name}: the page is "${await page.title()}", ` +
+        `the caches ${JSON.stringify(await page.evaluate(() => caches.keys()))}`);
+      await drawn(page, `build ${name}`);
+    };
+    await build('second', () => page.goto(origin + '/'));
+    // The same found while the old build shows (on a visit whose page the old worker answered
+    // first): the page reloads itself into the new build.
+    await build('third', () => page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update()));
   });
 
 // ---- running them --------------------------------------------------------------------------

@@ -1,9 +1,20 @@
-// The web page's geometry and clock (frontends/web/view.h), natively: where the stage lands on
-// canvases of several shapes and pixel ratios, that pointer positions map onto the stage and
-// back, where the portrait hint may go, and the tick clock's rate and catch-up.
+// The web front end's parts that need no browser, natively: where the stage lands on canvases
+// of several shapes and pixel ratios, that pointer positions map onto the stage and back, where
+// the portrait hint may go, the tick clock's rate and catch-up (frontends/web/view.h), and the
+// frame list that WebCanvas records (frontends/web/web_canvas.h), with the page's text
+// measuring stood in for below.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "assets/symbols.h"
 #include "frontends/web/view.h"
+#include "frontends/web/web_canvas.h"
+#include "shell/game.h"
+#include "tests/allocations.h"
+
+// The page's text measuring (library.js), for the tests: half an em a byte.
+extern "C" double mf_text_width(const char*, int length, double size, int) { return length * size / 2; }
 
 namespace {
 
@@ -103,6 +114,40 @@ TEST(WebTickCounter, TwentyFourASecondWithASmallCatchUp) {
     EXPECT_EQ(ticks.due(16000 + 1.5 * 1000 / 24), 1);
     // A timestamp from before the last one (no clock runs backwards, but no harm if it did).
     EXPECT_EQ(ticks.due(100), 0);
+}
+
+// A steady-state redraw allocates nothing: the second recording of the busiest kind of screen
+// (a level, with its pieces) fits in the list the first one left, and is the same list.
+TEST(WebCanvas, RecordingAFrameAgainAllocatesNothing) {
+    shell::Game game(assets::symbolInfo);
+    game.start();
+    rt::Player& p = game.player();
+    p.gotoAndPlay(p.names().find("matche1"));
+    web::WebCanvas canvas;
+    const auto record = [&] {
+        canvas.begin();
+        assets::drawStage(canvas, p);
+        assets::drawBanner(canvas);
+    };
+    record();
+    const std::vector<double> first(canvas.ops(), canvas.ops() + canvas.opCount());
+    EXPECT_GT(first.size(), 100u);
+    EXPECT_EQ(allocationsDuring(record), 0);
+    EXPECT_EQ(std::vector<double>(canvas.ops(), canvas.ops() + canvas.opCount()), first);
+}
+
+TEST(WebCanvas, AnUnmatchedRestoreIsDroppedAndColoursPackEightBitsAChannel) {
+    web::WebCanvas canvas;
+    canvas.begin();
+    canvas.restore();  // would undo the page's own transform
+    EXPECT_EQ(canvas.opCount(), 0);
+    canvas.save();
+    canvas.restore();
+    canvas.restore();
+    EXPECT_EQ(canvas.opCount(), 2);
+    EXPECT_EQ(web::packColour(rt::rgb(0x1e1712)), 0x1e1712ffu);
+    EXPECT_EQ(web::packColour(rt::rgb(0xf6ead4, 0.75f)), 0xf6ead4bfu);
+    EXPECT_EQ(web::packColour({-1, 2, 0.5f, 0}), 0x00ff8000u);  // out of range: clamped
 }
 
 }  // namespace
