@@ -149,8 +149,16 @@ async function logLabels(page) {
 }
 const labelsSeen = (page) => page.evaluate(() => window.labelsSeen);
 
-// The animation frames of the page and the frames the game drew, from start to stop.
+// The animation frames of the page and the frames the game drew, from start to stop, with the
+// main thread's time in scripts and in all its tasks meanwhile (Chromium's own counters).
+async function metrics(cdp) {
+  const { metrics: list } = await cdp.send('Performance.getMetrics');
+  const value = (name) => list.find((m) => m.name === name)?.value ?? 0;
+  return { script: value('ScriptDuration') * 1000, tasks: value('TaskDuration') * 1000 };
+}
 async function startFrameLog(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
   await page.evaluate(() => {
     window.frameLog = { times: [], drawnAtStart: window.matchfix.frames(), on: true };
     const tick = (t) => {
@@ -160,20 +168,24 @@ async function startFrameLog(page) {
     };
     requestAnimationFrame(tick);
   });
+  return { cdp, start: await metrics(cdp) };
 }
-async function stopFrameLog(page, what) {
-  const log = await page.evaluate(() => {
+async function stopFrameLog(page, log, what) {
+  const end = await metrics(log.cdp);
+  const seen = await page.evaluate(() => {
     window.frameLog.on = false;
     return { times: window.frameLog.times, drawn: window.matchfix.frames() - window.frameLog.drawnAtStart };
   });
-  const gaps = log.times.slice(1).map((t, i) => t - log.times[i]);
+  const gaps = seen.times.slice(1).map((t, i) => t - seen.times[i]);
   const sorted = [...gaps].sort((a, b) => a - b);
   const median = sorted[Math.floor(sorted.length / 2)] || 0;
   const late = gaps.filter((g) => g > median * 1.5).length;
   const mean = gaps.reduce((a, b) => a + b, 0) / (gaps.length || 1);
-  console.log(`  ${what}: ${log.times.length} animation frames, ${log.drawn} drawn; frame time mean ` +
-    `${mean.toFixed(1)} ms, median ${median.toFixed(1)} ms, max ${Math.max(0, ...gaps).toFixed(1)} ms, ` +
-    `${late} over 1.5 x the median`);
+  const per = (ms) => (seen.drawn ? ms / seen.drawn : 0).toFixed(2);
+  console.log(`  ${what}: ${seen.times.length} animation frames, ${seen.drawn} drawn; ` +
+    `frame time mean ${mean.toFixed(1)} ms, median ${median.toFixed(1)} ms, max ` +
+    `${Math.max(0, ...gaps).toFixed(1)} ms, ${late} over 1.5 x the median; main thread per drawn frame: ` +
+    `${per(end.script - log.start.script)} ms in scripts, ${per(end.tasks - log.start.tasks)} ms in all tasks`);
 }
 
 // The success sequence of easy 1's first rule: it starts within one pass and holds on its stop frame.
@@ -205,13 +217,13 @@ async function touch(page) {
   return { send };
 }
 
-// A finger from `from` to `to` (client points) in `steps` moves, one an animation frame.
-async function fingerPath(page, finger, from, to, steps, during = async () => {}) {
+// A finger from `from` to `to` (client points) in `steps` moves. The browser delivers touch
+// moves with the animation frames, and the protocol answers once a move is delivered: one a frame.
+async function fingerPath(finger, from, to, steps, during = async () => {}) {
   for (let i = 1; i <= steps; ++i) {
     const at = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
     await finger.send('touchMove', [at]);
     await during(i, at);
-    await nextFrame(page);
   }
 }
 
@@ -265,14 +277,14 @@ test('mouse: load, the hand cursor, Easy, a drag to the first snap (out of the w
     const from = await toClient(page, home);
     const to = await toClient(page, { x: 165, y: 390 });
     await page.mouse.move(from.x, from.y);
-    await startFrameLog(page);
+    const mouseLog = await startFrameLog(page);
     await page.mouse.down();
     await page.mouse.move(-30, from.y, { steps: 6 });
     const outside = await position(page, 'matche1_6');
     check(outside.x < 0, `the drag stopped at the window's edge (${outside.x} ${outside.y})`);
     await page.mouse.move(to.x, to.y, { steps: 8 });
     await page.mouse.up();
-    await stopFrameLog(page, 'drag by mouse');
+    await stopFrameLog(page, mouseLog, 'drag by mouse');
     check(await page.evaluate(() => window.matchfix.pos('matche1_6')) === 'matche1_6 165 390', 'not captured at the snap');
     await expectSolvedEasy1(page);
 
@@ -340,7 +352,7 @@ test('touch on a phone (390 x 844 at pixel ratio 3): the hint, Easy, a drag that
     const home = await toClient(page, await position(page, 'matche1_6'));
     const aside = await toClient(page, { x: 400, y: 300 });
     await finger.send('touchStart', [home]);
-    await fingerPath(page, finger, home, aside, 5);
+    await fingerPath(finger, home, aside, 5);
     await finger.send('touchCancel', []);
     const left = await position(page, 'matche1_6');
     check(near(left.x, 400, 0.5) && near(left.y, 300, 0.5), `after the cancel matche1_6 is at ${left.x} ${left.y}`);
@@ -348,14 +360,14 @@ test('touch on a phone (390 x 844 at pixel ratio 3): the hint, Easy, a drag that
     // The drag to the snap; halfway a second finger lands on Next and lifts again, unheeded.
     const next = await toClient(page, await position(page, 'next_easy1'));
     const to = await toClient(page, { x: 165, y: 390 });
-    await startFrameLog(page);
+    const touchLog = await startFrameLog(page);
     await finger.send('touchStart', [aside]);
-    await fingerPath(page, finger, aside, to, 30, async (i, at) => {
+    await fingerPath(finger, aside, to, 30, async (i, at) => {
       if (i === 10) await finger.send('touchStart', [at, { ...next, id: 1 }]);
       if (i === 14) await finger.send('touchEnd', [at]);
     });
     await finger.send('touchEnd', []);
-    await stopFrameLog(page, 'drag by touch at pixel ratio 3');
+    await stopFrameLog(page, touchLog, 'drag by touch at pixel ratio 3');
     check(await page.evaluate(() => window.matchfix.pos('matche1_6')) === 'matche1_6 165 390', 'not captured at the snap');
     await expectSolvedEasy1(page);
     check(!(await labelsSeen(page)).includes('matche2'), 'the second finger pressed Next');
@@ -363,7 +375,7 @@ test('touch on a phone (390 x 844 at pixel ratio 3): the hint, Easy, a drag that
     // A swipe and a pinch on the board: the page neither scrolls nor zooms.
     const a = await toClient(page, { x: 660, y: 200 }), b = await toClient(page, { x: 660, y: 450 });
     await finger.send('touchStart', [b]);
-    await fingerPath(page, finger, b, a, 6);
+    await fingerPath(finger, b, a, 6);
     await finger.send('touchEnd', []);
     await finger.send('touchStart', [a, { ...b, id: 1 }]);
     for (let i = 1; i <= 6; ++i)
