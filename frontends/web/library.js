@@ -33,7 +33,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // The game's font at `size` pixels; set on the context only when it changes (Page.font is
-    // forgotten whenever the context may have lost it: a new frame, a restore).
+    // forgotten whenever the context may have lost it: a new frame, a restore, a new size).
     setFont: function (c, size, bold) {
       var key = size * 2 + bold;
       var f = Page.fonts[key];
@@ -73,13 +73,16 @@ mergeInto(LibraryManager.library, {
       Object.defineProperty(window, 'matchfix', { value: hook, enumerable: true });
 
       if (!('serviceWorker' in navigator)) return;
-      // A new build's worker takes over at once; the page then reloads to show that build.
+      // A new build's worker takes over at once; the page then reloads to show that build. Each
+      // visit asks for one (browsers look for it on their own only now and then).
       var controlled = !!navigator.serviceWorker.controller;
       navigator.serviceWorker.addEventListener('controllerchange', function () {
         if (controlled) location.reload();
         controlled = true;
       });
-      navigator.serviceWorker.register('sw.js').catch(function () {});
+      navigator.serviceWorker.register('sw.js').then(function (registration) {
+        if (controlled) return registration.update();
+      }).catch(function () {});
     },
   },
 
@@ -174,6 +177,15 @@ mergeInto(LibraryManager.library, {
       }
     }
     if (++Page.frames === 1) Page.firstFrame();
+  },
+
+  // A new size for the canvas's backing store, which clears it and resets the context's state.
+  mf_set_size__deps: ['$Page'],
+  mf_set_size: function (width, height) {
+    Page.context();
+    Page.canvas.width = width;
+    Page.canvas.height = height;
+    Page.font = '';
   },
 
   mf_text_width__deps: ['$Page'],

@@ -24,6 +24,8 @@
 extern "C" {
 // Listens for pointer events on the canvas; they come back through mf_pointer.
 void mf_listen();
+// Gives the canvas's backing store a new size (which clears it).
+void mf_set_size(int width, int height);
 // Plays a frame's list on the canvas's Canvas 2D context (see web_canvas.h).
 void mf_draw(const double* ops, int count, const char* text);
 // Shows the hand cursor over the canvas, or the arrow.
@@ -132,8 +134,7 @@ void App::relayout() {
     pixelRatio_ = emscripten_get_device_pixel_ratio();
     const Layout next = layoutFor(width, height, pixelRatio_);
     if (next == layout_) return;
-    if (next.width != layout_.width || next.height != layout_.height)
-        emscripten_set_canvas_element_size(kCanvas, next.width, next.height);  // clears the canvas
+    if (next.width != layout_.width || next.height != layout_.height) mf_set_size(next.width, next.height);
     layout_ = next;
     dirty_ = true;
 }
