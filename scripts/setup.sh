@@ -1,32 +1,64 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, when they are missing.
+# Installs what building, playing and testing need, when it is missing: Debian packages, and the
+# npm module of the browser test (from tests/web/package-lock.json).
 # Safe to run again: it installs nothing that is already there.
+#
+# usage: scripts/setup.sh [desktop] [web] [test]   (no argument: all three)
+#   desktop  build and play the desktop window
+#   web      build and serve the browser version
+#   test     everything ./test runs besides (test frameworks, Xvfb, Chromium, playwright-core,
+#            the ARM cross compiler and qemu)
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-    g++ cmake make pkg-config
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
-    libsdl2-dev libcairo2-dev libfreetype-dev fonts-dejavu-core
-    xvfb xauth xdotool
-    g++-aarch64-linux-gnu qemu-user
-)
+desktop=(g++ cmake make pkg-config libsdl2-dev libcairo2-dev libfreetype-dev fonts-dejavu-core)
+web=(cmake make emscripten node-acorn python3 fonts-dejavu-core)
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool chromium g++-aarch64-linux-gnu qemu-user)
+
+[ $# -gt 0 ] || set -- desktop web test
+packages=()
+node=no npm=no
+for group in "$@"; do
+    case $group in
+        desktop) packages+=("${desktop[@]}") ;;
+        web) packages+=("${web[@]}"); node=yes ;;
+        test) packages+=("${test[@]}"); node=yes npm=yes ;;
+        *) echo "setup: unknown group \"$group\" (desktop, web, test)" >&2; exit 2 ;;
+    esac
+done
+# Node.js and npm may come from elsewhere than Debian (and Debian's npm would then clash with
+# them): their packages only where the commands are missing.
+[ $node = no ] || command -v node >/dev/null || packages+=(nodejs)
+[ $npm = no ] || command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
+    [[ " ${missing[*]} " == *" $p "* ]] && continue
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "setup: installing ${missing[*]}"
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-        echo "setup: these Debian packages are missing; as root, run:" >&2
-        echo "  apt-get install ${missing[*]}" >&2
-        exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "setup: these Debian packages are missing; as root, run:" >&2
+            echo "  apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
     fi
-    as_root=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get update -q
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+# The browser test's npm module, as the lock file pins it; again only when the lock changed.
+if [ $npm = yes ]; then
+    lock=tests/web/package-lock.json
+    stamp=tests/web/node_modules/.matchfix-lock
+    if ! cmp -s "$lock" "$stamp" 2>/dev/null; then
+        echo "setup: installing the browser test's npm modules (tests/web)"
+        npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+        cp "$lock" "$stamp"
+    fi
+fi

@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "assets/symbols.h"
-#include "runtime/ads.h"
 #include "shell/game.h"
-#include "shell/symbols.h"
+#include "shell/readout.h"
 
 namespace matchsim {
 
@@ -26,19 +25,6 @@ namespace {
 struct ScriptError {
     std::string what;
 };
-
-// An integer when whole, else up to three decimals ("100.25", not "100.250").
-std::string formatNumber(double v) {
-    const double rounded = std::round(v * 1000) / 1000;
-    if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e15) return std::to_string(static_cast<long long>(rounded));
-    std::ostringstream s;
-    s.setf(std::ios::fixed);
-    s.precision(3);
-    s << rounded;
-    std::string text = s.str();
-    while (text.back() == '0') text.pop_back();
-    return text;
-}
 
 double parseNumber(const std::string& word) {
     char* end = nullptr;
@@ -139,14 +125,6 @@ void checkForm(const Command& c) {
     }
 }
 
-// Counts banner requests; the game's ad calls land here. Once asked, the banner shows in snapshots.
-class CountingAds final : public rt::AdService {
-public:
-    void setAdUnitIds(std::string_view, std::string_view) override {}
-    void showBanner() override { ++shown; }
-    int shown = 0;
-};
-
 class Session {
 public:
     Session(std::ostream& out, const Options& options) : out_(out), options_(options) {}
@@ -160,15 +138,13 @@ private:
     void startIfNeeded();
     rt::InstanceId liveInstance(const std::string& name);
     std::string text(rt::Atom a) const { return a == rt::kNoAtom ? "-" : std::string(game_->player().names().text(a)); }
-    bool overlayShown() const;
-    std::string stateLine() const;
     bool expect(const Command& c);
 
     std::ostream& out_;
     const Options& options_;
     std::string arch_ = shell::buildArchitecture();
     std::unique_ptr<shell::Game> game_;
-    CountingAds ads_;
+    shell::BannerCount ads_;
 };
 
 void Session::startIfNeeded() {
@@ -182,19 +158,6 @@ rt::InstanceId Session::liveInstance(const std::string& name) {
     const rt::InstanceId id = player().find(player().names().find(name));
     if (!player().live(id)) throw ScriptError{"no live instance \"" + name + "\""};
     return id;
-}
-
-bool Session::overlayShown() const {
-    bool shown = false;
-    game_->player().forEachShown([&](const rt::Shown& s) { shown |= shell::symbolOf(s.symbol) == shell::Symbol::PhoneMenu; });
-    return shown;
-}
-
-std::string Session::stateLine() const {
-    const rt::Player& p = game_->player();
-    return "frame " + std::to_string(p.frame()) + (p.playing() ? " playing" : " held") + " label " + text(p.label()) + " screen " +
-           text(game_->root().screenAt(p.frame())) + " overlay " + (overlayShown() ? "shown" : "hidden") + " exited " +
-           (p.exited() ? "yes" : "no") + " banners " + std::to_string(ads_.shown);
 }
 
 bool Session::run(const Command& c) {
@@ -234,10 +197,10 @@ bool Session::run(const Command& c) {
     } else if (cmd == "deactivate") {
         p.deactivate();
     } else if (cmd == "state") {
-        out_ << stateLine() << '\n';
+        out_ << shell::stateLine(*game_, ads_.requests) << '\n';
     } else if (cmd == "pos") {
         const rt::Point at = p.position(liveInstance(w[1]));
-        out_ << w[1] << ' ' << formatNumber(at.x) << ' ' << formatNumber(at.y) << '\n';
+        out_ << shell::posLine(w[1], at) << '\n';
     } else if (cmd == "handlers") {
         const auto regs = p.handlers(liveInstance(w[1]));
         std::vector<rt::Event> events;  // in the order of their first registration
@@ -255,7 +218,7 @@ bool Session::run(const Command& c) {
     } else if (cmd == "snapshot") {
         if (!options_.snapshot) throw ScriptError{"snapshot: not available in this build (it has no renderer)"};
         std::string error;
-        if (!options_.snapshot(p, ads_.shown > 0, w[1], error)) throw ScriptError{"snapshot: " + error};
+        if (!options_.snapshot(p, ads_.requests > 0, w[1], error)) throw ScriptError{"snapshot: " + error};
     } else if (cmd == "expect") {
         return expect(c);
     }
@@ -281,14 +244,14 @@ bool Session::expect(const Command& c) {
     } else if (what == "pos") {
         const rt::Point at = p.position(liveInstance(w[2]));
         const bool same = std::fabs(at.x - parseNumber(w[3])) < 1e-6 && std::fabs(at.y - parseNumber(w[4])) < 1e-6;
-        got = "pos " + w[2] + " " + formatNumber(at.x) + " " + formatNumber(at.y);
+        got = "pos " + shell::posLine(w[2], at);
         if (same) return true;
     } else if (what == "overlay") {
-        got = std::string("overlay ") + (overlayShown() ? "shown" : "hidden");
+        got = std::string("overlay ") + (shell::overlayShown(p) ? "shown" : "hidden");
     } else if (what == "exited") {
         got = std::string("exited ") + (p.exited() ? "yes" : "no");
     } else if (what == "banners") {
-        got = "banners " + std::to_string(ads_.shown);
+        got = "banners " + std::to_string(ads_.requests);
         want = "banners " + std::to_string(parseCount(w[2]));
     } else if (what == "cancelled") {
         got = std::string("cancelled ") + (p.keyDefaultCancelled() ? "yes" : "no");

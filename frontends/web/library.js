@@ -1,0 +1,250 @@
+// The page's side of the web front end (frontends/web/main.cpp), linked into matchfix.js with
+// --js-library: the Canvas 2D player of the frame lists that WebCanvas records, text measuring,
+// the pointer listener, the cursor, and after the first frame the test hook window.matchfix and
+// the service worker that keeps the game for offline play.
+//
+// The opcodes and operands below are those of web::Op in web_canvas.h.
+
+mergeInto(LibraryManager.library, {
+  $Page: {
+    canvas: null,
+    ctx: null,
+    frames: 0,
+    font: '',
+    colours: {},  // by packed colour
+    fonts: {},    // by size * 2 + bold
+
+    context: function () {
+      if (!Page.ctx) {
+        Page.canvas = document.getElementById('stage');
+        Page.ctx = Page.canvas.getContext('2d', { alpha: false });
+      }
+      return Page.ctx;
+    },
+
+    // A colour of the list (0xRRGGBBAA) as Canvas 2D takes it.
+    colour: function (v) {
+      var s = Page.colours[v];
+      if (s === undefined) {
+        s = 'rgba(' + (v >>> 24) + ',' + ((v >>> 16) & 255) + ',' + ((v >>> 8) & 255) + ',' + (v & 255) / 255 + ')';
+        Page.colours[v] = s;
+      }
+      return s;
+    },
+
+    // The game's font at `size` pixels; set on the context only when it changes (Page.font is
+    // forgotten whenever the context may have lost it: a new frame, a restore, a new size).
+    setFont: function (c, size, bold) {
+      var key = size * 2 + bold;
+      var f = Page.fonts[key];
+      if (f === undefined) {
+        f = (bold ? 'bold ' : '') + size + 'px "Matchfix Sans", sans-serif';
+        Page.fonts[key] = f;
+      }
+      if (Page.font !== f) {
+        c.font = f;
+        Page.font = f;
+      }
+    },
+
+    // After the first drawn frame: the read-only test hook, then the service worker, which
+    // must not compete with the first frame for the network.
+    firstFrame: function () {
+      var hook = Object.freeze({
+        state: function () {
+          return UTF8ToString(_mf_state());
+        },
+        pos: function (name) {
+          name = String(name);
+          var capacity = _mf_name_capacity();
+          if (name.indexOf('\0') >= 0 || lengthBytesUTF8(name) >= capacity) return '';
+          stringToUTF8(name, _mf_name_buffer(), capacity);
+          return UTF8ToString(_mf_pos());
+        },
+        stageToClient: function (x, y) {
+          var p = _mf_stage_to_client(+x, +y) >> 3;
+          return { x: HEAPF64[p], y: HEAPF64[p + 1] };
+        },
+        frames: function () {
+          return Page.frames;
+        },
+        firstFrame: performance.now(),
+      });
+      Object.defineProperty(window, 'matchfix', { value: hook, enumerable: true });
+
+      if (!('serviceWorker' in navigator)) return;
+      // A new build's worker takes over at once; the page then reloads to show that build. Each
+      // visit asks for one (browsers look for it on their own only now and then).
+      var controlled = !!navigator.serviceWorker.controller;
+      navigator.serviceWorker.addEventListener('controllerchange', function () {
+        if (controlled) location.reload();
+        controlled = true;
+      });
+      navigator.serviceWorker.register('sw.js').then(function (registration) {
+        if (controlled) return registration.update();
+      }).catch(function () {});
+    },
+  },
+
+  mf_draw__deps: ['$Page'],
+  mf_draw: function (ops, count, text) {
+    var c = Page.context();
+    var f = HEAPF64;
+    var i = ops >> 3;
+    var end = i + count;
+    var g;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.lineCap = 'round';
+    c.lineJoin = 'round';
+    c.beginPath();
+    Page.font = '';
+    while (i < end) {
+      switch (f[i++]) {
+        case 1: c.save(); break;
+        case 2: c.restore(); Page.font = ''; break;
+        case 3: c.translate(f[i], f[i + 1]); i += 2; break;
+        case 4: c.scale(f[i], f[i + 1]); i += 2; break;
+        case 5: c.rotate(f[i++]); break;
+        case 6: c.globalAlpha *= f[i++]; break;
+        case 7:
+          c.fillStyle = Page.colour(f[i + 4]);
+          c.fillRect(f[i], f[i + 1], f[i + 2], f[i + 3]);
+          i += 5;
+          break;
+        case 8: {
+          var x0 = f[i], y0 = f[i + 1], x1 = f[i + 2], y1 = f[i + 3], r = f[i + 4];
+          i += 5;
+          c.beginPath();
+          if (r <= 0) {
+            c.rect(x0, y0, x1 - x0, y1 - y0);
+          } else {
+            c.arc(x1 - r, y0 + r, r, -Math.PI / 2, 0);
+            c.arc(x1 - r, y1 - r, r, 0, Math.PI / 2);
+            c.arc(x0 + r, y1 - r, r, Math.PI / 2, Math.PI);
+            c.arc(x0 + r, y0 + r, r, Math.PI, Math.PI * 1.5);
+            c.closePath();
+          }
+          break;
+        }
+        case 9:
+          c.beginPath();
+          c.ellipse(f[i], f[i + 1], f[i + 2], f[i + 3], 0, 0, Math.PI * 2);
+          i += 4;
+          break;
+        case 10: c.beginPath(); break;
+        case 11: c.moveTo(f[i], f[i + 1]); i += 2; break;
+        case 12: c.lineTo(f[i], f[i + 1]); i += 2; break;
+        case 13: c.bezierCurveTo(f[i], f[i + 1], f[i + 2], f[i + 3], f[i + 4], f[i + 5]); i += 6; break;
+        case 14: c.closePath(); break;
+        case 15:
+          c.fillStyle = Page.colour(f[i++]);
+          c.fill();
+          c.beginPath();
+          break;
+        case 16:
+          c.lineWidth = f[i];
+          c.strokeStyle = Page.colour(f[i + 1]);
+          i += 2;
+          c.stroke();
+          c.beginPath();
+          break;
+        case 17:
+          g = c.createLinearGradient(f[i], f[i + 1], f[i + 3], f[i + 4]);
+          g.addColorStop(0, Page.colour(f[i + 2]));
+          g.addColorStop(1, Page.colour(f[i + 5]));
+          i += 6;
+          c.fillStyle = g;
+          c.fill();
+          c.beginPath();
+          break;
+        case 18:
+          Page.setFont(c, f[i + 4], f[i + 5]);
+          c.textAlign = f[i + 6] === 1 ? 'center' : f[i + 6] === 2 ? 'right' : 'left';
+          c.fillStyle = Page.colour(f[i + 7]);
+          c.fillText(UTF8ToString(text + f[i + 2], f[i + 3]), f[i], f[i + 1]);
+          i += 8;
+          break;
+        case 19:
+          c.beginPath();
+          c.rect(f[i], f[i + 1], f[i + 2], f[i + 3]);
+          c.clip();
+          c.beginPath();
+          i += 4;
+          break;
+        default:
+          return;  // a list this file cannot read: stop rather than draw nonsense
+      }
+    }
+    if (++Page.frames === 1) Page.firstFrame();
+  },
+
+  // A new size for the canvas's backing store, which clears it and resets the context's state.
+  mf_set_size__deps: ['$Page'],
+  mf_set_size: function (width, height) {
+    Page.context();
+    Page.canvas.width = width;
+    Page.canvas.height = height;
+    Page.font = '';
+  },
+
+  mf_text_width__deps: ['$Page'],
+  mf_text_width: function (text, length, size, bold) {
+    var c = Page.context();
+    Page.setFont(c, size, bold);
+    return c.measureText(UTF8ToString(text, length)).width;
+  },
+
+  mf_set_cursor__deps: ['$Page'],
+  mf_set_cursor: function (hand) {
+    Page.context();
+    Page.canvas.classList.toggle('hand', hand !== 0);
+  },
+
+  // Pointer Events: mouse, pen and touch are one path. One pointer at a time holds the game's
+  // pointer, from its press to its release; while it does, every other pointer is ignored. The
+  // canvas captures the holder, so a drag goes on outside the canvas and its release arrives.
+  // Between presses, the moves of a hovering mouse or pen still reach the game (the cursor).
+  mf_listen__deps: ['$Page'],
+  mf_listen: function () {
+    Page.context();
+    var canvas = Page.canvas;
+    var holder = null;
+    var send = function (kind, e) {
+      _mf_pointer(kind, e.clientX, e.clientY);
+    };
+    canvas.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      if (holder !== null || e.button !== 0) return;
+      holder = e.pointerId;
+      try {
+        canvas.setPointerCapture(e.pointerId);
+      } catch (ignored) {
+        // the pointer is already gone; its pointerup or pointercancel follows
+      }
+      send(0, e);
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      if (holder === null ? !e.isPrimary : e.pointerId !== holder) return;
+      send(1, e);
+    });
+    canvas.addEventListener('pointerup', function (e) {
+      if (e.pointerId !== holder) return;
+      holder = null;
+      send(2, e);
+    });
+    canvas.addEventListener('pointercancel', function (e) {
+      if (e.pointerId !== holder) return;
+      holder = null;
+      send(3, e);
+    });
+    // No long-press menu, no selection, no pinch on the game.
+    var refuse = function (e) {
+      e.preventDefault();
+    };
+    canvas.addEventListener('contextmenu', refuse);
+    document.addEventListener('selectstart', refuse);
+    document.addEventListener('gesturestart', refuse);
+    document.addEventListener('dblclick', refuse);
+  },
+});

@@ -1,0 +1,252 @@
+// matchfix in a browser page (Emscripten). The game itself is shell::Game over the runtime
+// (runtime/player.h): this file feeds it ticks and pointer and key input in stage coordinates,
+// and draws what it shows through WebCanvas onto the page's canvas. Its partners: view.h (the
+// layout of the stage on the canvas, the tick clock), web_canvas.h (the Canvas), library.js
+// (Canvas 2D, pointer events and the cursor on the page's side), page.js (fonts before the first
+// frame) and index.html with its style sheet, manifest and service worker.
+//
+// The loop runs on requestAnimationFrame: the ticks that fell due (24 a second) are played, and
+// the canvas is drawn only when what the game shows changed or the canvas needs it. A hidden tab
+// gets no animation frames, so it costs nothing; when it shows again, a few ticks are caught up.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstring>
+#include <string>
+
+#include "assets/house_ads.h"
+#include "assets/symbols.h"
+#include "frontends/web/view.h"
+#include "frontends/web/web_canvas.h"
+#include "shell/game.h"
+#include "shell/readout.h"
+
+// The page's side, in library.js.
+extern "C" {
+// Listens for pointer events on the canvas; they come back through mf_pointer.
+void mf_listen();
+// Gives the canvas's backing store a new size (which clears it).
+void mf_set_size(int width, int height);
+// Plays a frame's list on the canvas's Canvas 2D context (see web_canvas.h).
+void mf_draw(const double* ops, int count, const char* text);
+// Shows the hand cursor over the canvas, or the arrow.
+void mf_set_cursor(int hand);
+}
+
+namespace web {
+
+namespace {
+
+constexpr const char* kCanvas = "#stage";
+constexpr rt::Color kLetterbox = rt::rgb(0x1e1712);
+constexpr rt::Color kHintColour = rt::rgb(0xf6ead4, 0.75f);
+
+// What the page's pointer listener reports (library.js uses the same numbers).
+enum class PointerKind { Down = 0, Move = 1, Up = 2, Cancel = 3 };
+
+// The runtime's key codes: the three device keys by their desktop stand-ins, any other key by
+// its browser key code.
+int keyCode(const EmscriptenKeyboardEvent& e) {
+    if (std::strcmp(e.key, "Escape") == 0 || std::strcmp(e.key, "GoBack") == 0) return rt::keys::kBack;
+    if (std::strcmp(e.key, "F1") == 0 || std::strcmp(e.key, "ContextMenu") == 0) return rt::keys::kMenu;
+    if (std::strcmp(e.key, "F3") == 0 || std::strcmp(e.key, "BrowserSearch") == 0) return rt::keys::kSearch;
+    return static_cast<int>(e.keyCode);
+}
+
+class App {
+public:
+    App() : game_(assets::symbolInfo) {}
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    void start();
+    void pointer(PointerKind kind, rt::Point client);
+    bool key(const EmscriptenKeyboardEvent& e);
+    void layoutChanged() { layoutDirty_ = true; }
+    // One animation frame: ticks, then a redraw if anything changed. False ends the loop.
+    bool frame(double nowMs);
+
+    const shell::Game& game() const { return game_; }
+    int bannerRequests() const { return ads_.bannerRequests(); }
+    const Layout& layout() const { return layout_; }
+
+private:
+    rt::Player& player() { return game_.player(); }
+    void afterInput();
+    void relayout();
+    bool needsDraw() const {
+        return dirty_ || game_.player().revision() != drawnRevision_ || ads_.bannerShown() != drawnBanner_;
+    }
+    void draw();
+    void drawHint();
+
+    shell::Game game_;
+    assets::HouseAds ads_;
+    WebCanvas canvas_;
+    Layout layout_;
+    TickCounter ticks_;
+    double pixelRatio_ = 0;
+    bool layoutDirty_ = true;
+    bool dirty_ = true;
+    std::uint64_t drawnRevision_ = 0;
+    bool drawnBanner_ = false;
+    bool handShown_ = false;
+};
+
+void App::start() {
+    player().setAdService(&ads_);
+    game_.start();
+    afterInput();
+    mf_listen();
+}
+
+void App::pointer(PointerKind kind, rt::Point client) {
+    const rt::Point at = clientToStage(layout_, client);
+    switch (kind) {
+        case PointerKind::Down: player().pointerDown(at); break;
+        case PointerKind::Move: player().pointerMove(at); break;
+        case PointerKind::Up: player().pointerUp(at); break;
+        // The browser took the pointer away (a gesture, a system dialog): a release that nothing
+        // receives, which ends nothing; a drag in progress goes on at the next press.
+        case PointerKind::Cancel: return;
+    }
+    afterInput();
+}
+
+bool App::key(const EmscriptenKeyboardEvent& e) {
+    if (e.repeat) return false;
+    player().keyDown(keyCode(e));
+    afterInput();
+    return player().keyDefaultCancelled();
+}
+
+// After every event handed to the game and every tick: the cursor follows what lies under the pointer.
+void App::afterInput() {
+    const bool hand = player().cursorIsHand();
+    if (hand == handShown_) return;
+    handShown_ = hand;
+    mf_set_cursor(hand ? 1 : 0);
+}
+
+void App::relayout() {
+    layoutDirty_ = false;
+    double width = 0, height = 0;
+    emscripten_get_element_css_size(kCanvas, &width, &height);
+    pixelRatio_ = emscripten_get_device_pixel_ratio();
+    const Layout next = layoutFor(width, height, pixelRatio_);
+    if (next == layout_) return;
+    if (next.width != layout_.width || next.height != layout_.height) mf_set_size(next.width, next.height);
+    layout_ = next;
+    dirty_ = true;
+}
+
+bool App::frame(double nowMs) {
+    // A change of zoom or of screen can change the pixel ratio without a resize event.
+    if (layoutDirty_ || emscripten_get_device_pixel_ratio() != pixelRatio_) relayout();
+    for (int n = ticks_.due(nowMs); n > 0 && !player().exited(); --n) {
+        player().tick();
+        afterInput();
+    }
+    if (player().exited()) return false;
+    if (needsDraw()) draw();
+    return true;
+}
+
+void App::draw() {
+    dirty_ = false;
+    drawnRevision_ = game_.player().revision();
+    drawnBanner_ = ads_.bannerShown();
+    if (layout_.width <= 0 || layout_.height <= 0) return;
+
+    canvas_.begin();
+    canvas_.fillRect({0, 0, static_cast<double>(layout_.width), static_cast<double>(layout_.height)}, kLetterbox);
+    canvas_.save();
+    canvas_.translate(layout_.offsetX, layout_.offsetY);
+    canvas_.scale(layout_.scale, layout_.scale);
+    canvas_.clip({0, 0, rt::kStageWidth, rt::kStageHeight});
+    assets::drawStage(canvas_, game_.player());
+    if (drawnBanner_) assets::drawBanner(canvas_);
+    canvas_.restore();
+    drawHint();
+    mf_draw(canvas_.ops(), canvas_.opCount(), canvas_.textBytes());
+}
+
+// In a portrait viewport, the request to turn the phone, in the bar below the stage.
+void App::drawHint() {
+    const rt::Rect area = hintArea(layout_);
+    if (area.empty()) return;
+    double size = kHintTextSize * deviceY(layout_);
+    const double width = canvas_.textWidth(kTurnHint, size, rt::FontWeight::Regular);
+    const double room = area.width() * 0.9;
+    if (width > room) size *= room / width;
+    const rt::Point at{area.centre().x, area.y0 + (area.height() + size * 0.7) / 2};
+    canvas_.text(at, kTurnHint, size, rt::FontWeight::Regular, rt::TextAlign::Centre, kHintColour);
+}
+
+App* app = nullptr;
+
+EM_BOOL onAnimationFrame(double time, void*) { return app->frame(time) ? EM_TRUE : EM_FALSE; }
+EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
+    app->layoutChanged();
+    return EM_FALSE;
+}
+EM_BOOL onOrientation(int, const EmscriptenOrientationChangeEvent*, void*) {
+    app->layoutChanged();
+    return EM_FALSE;
+}
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) { return app->key(*e) ? EM_TRUE : EM_FALSE; }
+
+// The answers of the test hook live here until the next question.
+std::string answer;
+char nameBuffer[256];
+double clientPoint[2];
+
+}  // namespace
+
+}  // namespace web
+
+// Called by the page: its pointer events, and the test hook window.matchfix (library.js).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void mf_pointer(int kind, double clientX, double clientY) {
+    if (web::app && kind >= 0 && kind <= 3) web::app->pointer(static_cast<web::PointerKind>(kind), {clientX, clientY});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mf_state() {
+    web::answer = shell::stateLine(web::app->game(), web::app->bannerRequests());
+    return web::answer.c_str();
+}
+
+// Where the page writes a name for mf_pos, NUL-terminated.
+EMSCRIPTEN_KEEPALIVE char* mf_name_buffer() { return web::nameBuffer; }
+EMSCRIPTEN_KEEPALIVE int mf_name_capacity() { return static_cast<int>(sizeof web::nameBuffer); }
+
+// "NAME X Y" for the live instance named in the name buffer, or "" when none carries the name.
+EMSCRIPTEN_KEEPALIVE const char* mf_pos() {
+    const rt::Player& p = web::app->game().player();
+    const std::string_view name(web::nameBuffer);
+    const rt::InstanceId id = p.find(p.names().find(name));
+    web::answer = id != rt::kNoInstance && p.live(id) ? shell::posLine(name, p.position(id)) : std::string();
+    return web::answer.c_str();
+}
+
+// The client position of a stage point, as two numbers.
+EMSCRIPTEN_KEEPALIVE const double* mf_stage_to_client(double x, double y) {
+    const rt::Point at = web::stageToClient(web::app->layout(), {x, y});
+    web::clientPoint[0] = at.x;
+    web::clientPoint[1] = at.y;
+    return web::clientPoint;
+}
+
+}  // extern "C"
+
+int main() {
+    static web::App app;
+    web::app = &app;
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, web::onResize);
+    emscripten_set_orientationchange_callback(nullptr, EM_FALSE, web::onOrientation);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, web::onKeyDown);
+    app.start();
+    emscripten_request_animation_frame_loop(web::onAnimationFrame, nullptr);
+    return 0;
+}

@@ -1,0 +1,16 @@
+// Runs in matchfix.js before the game starts (linked with --pre-js): the game's font, both faces,
+// from our own files. The game waits for them, so that its first frame measures and draws text
+// in the face it was laid out with; if they cannot be had, it starts with the browser's sans-serif.
+Module['preRun'] = [function () {
+  if (typeof FontFace !== 'function' || !document.fonts) return;
+  addRunDependency('fonts');
+  var loads = [['DejaVuSans.ttf', 'normal'], ['DejaVuSans-Bold.ttf', 'bold']].map(function (file) {
+    var face = new FontFace('Matchfix Sans', 'url(fonts/' + file[0] + ')', { weight: file[1] });
+    document.fonts.add(face);
+    return face.load();
+  });
+  var ready = function () {
+    removeRunDependency('fonts');
+  };
+  Promise.all(loads).then(ready, ready);
+}];

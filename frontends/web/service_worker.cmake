@@ -1,0 +1,15 @@
+# Writes SITE/sw.js from TEMPLATE: FILES (paths under SITE, separated by commas) become the
+# worker's list of files to keep, and a hash of their contents names its cache.
+#   cmake -DSITE=dir -DTEMPLATE=sw.js.in -DFILES=a,b -P service_worker.cmake
+string(REPLACE "," ";" FILES "${FILES}")
+set(_hashes "")
+set(_list "'./'")
+foreach(_file ${FILES})
+    file(SHA256 ${SITE}/${_file} _hash)
+    string(APPEND _hashes "${_file} ${_hash}\n")
+    string(APPEND _list ", '${_file}'")
+endforeach()
+string(SHA256 _build "${_hashes}")
+string(SUBSTRING ${_build} 0 16 MATCHFIX_BUILD)
+set(MATCHFIX_FILES ${_list})
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

@@ -1,0 +1,97 @@
+// The Canvas of the art layer (runtime/canvas.h) for the browser. Drawing calls are recorded as
+// a flat list of numbers, one frame at a time, and handed to the page in one call, where
+// library.js plays them on a Canvas 2D context (mf_draw). Only measuring text goes to the
+// page at once (mf_text_width), since the art needs the answer while it draws.
+//
+// The list keeps its capacity from frame to frame, so a steady-state redraw allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/canvas.h"
+
+namespace web {
+
+// The operations of the list: an opcode, then its operands. library.js reads the same numbers.
+// A colour is one operand: 0xRRGGBBAA, eight bits a channel.
+enum class Op : std::uint8_t {
+    Save = 1,      //
+    Restore,       //
+    Translate,     // dx dy
+    Scale,         // sx sy
+    Rotate,        // radians
+    Opacity,       // alpha: multiplies the opacity until the matching Restore
+    FillRect,      // x y w h colour
+    RoundedRect,   // x0 y0 x1 y1 radius: a new path of one rounded rectangle
+    Ellipse,       // cx cy rx ry: a new path of one ellipse
+    BeginPath,     //
+    MoveTo,        // x y
+    LineTo,        // x y
+    CurveTo,       // x1 y1 x2 y2 x y
+    ClosePath,     //
+    Fill,          // colour: fills the path, which is then cleared
+    Stroke,        // width colour: strokes the path, which is then cleared
+    FillGradient,  // ax ay colour bx by colour: fills the path with a linear gradient, then clears it
+    Text,          // x y offset length size bold align colour: `length` bytes of UTF-8 at `offset`
+    Clip,          // x y w h: clips to the rectangle until the matching Restore
+};
+
+// A colour as the list carries it.
+std::uint32_t packColour(rt::Color c);
+
+class WebCanvas final : public rt::Canvas {
+public:
+    WebCanvas();
+
+    // Starts a new frame: the list is emptied, the nesting of save() starts again.
+    void begin();
+    // The recorded frame, for mf_draw.
+    const double* ops() const { return ops_.data(); }
+    int opCount() const { return static_cast<int>(ops_.size()); }
+    const char* textBytes() const { return text_.data(); }
+
+    // Clips what follows to `r`, until the matching restore(). Not part of rt::Canvas: the page
+    // clips the stage, the art never needs to.
+    void clip(rt::Rect r);
+
+    void save() override;
+    void restore() override;
+    void translate(double dx, double dy) override;
+    void scale(double sx, double sy) override;
+    void rotate(double radians) override;
+    void setOpacity(double alpha) override;
+
+    void fillRect(rt::Rect r, rt::Color c) override;
+    void fillRoundedRect(rt::Rect r, double radius, rt::Color c) override;
+    void strokeRoundedRect(rt::Rect r, double radius, double lineWidth, rt::Color c) override;
+    void fillRoundedRectGradient(rt::Rect r, double radius, rt::Point a, rt::Color from, rt::Point b,
+                                 rt::Color to) override;
+    void fillEllipse(rt::Point centre, double rx, double ry, rt::Color c) override;
+
+    void beginPath() override;
+    void moveTo(rt::Point p) override;
+    void lineTo(rt::Point p) override;
+    void curveTo(rt::Point c1, rt::Point c2, rt::Point p) override;
+    void closePath() override;
+    void fillPath(rt::Color c) override;
+    void strokePath(double lineWidth, rt::Color c) override;
+
+    void text(rt::Point at, std::string_view s, double size, rt::FontWeight weight, rt::TextAlign align,
+              rt::Color c) override;
+    double textWidth(std::string_view s, double size, rt::FontWeight weight) override;
+
+private:
+    template <class... T>
+    void emit(Op op, T... operands) {
+        ops_.push_back(static_cast<double>(op));
+        (ops_.push_back(static_cast<double>(operands)), ...);
+    }
+    void roundedRect(rt::Rect r, double radius);
+
+    std::vector<double> ops_;
+    std::vector<char> text_;
+    int depth_ = 0;  // save() calls not yet restored in this frame
+};
+
+}  // namespace web

@@ -1,0 +1,51 @@
+// The state and position lines. Numbers go through snprintf rather than a string stream, so
+// that the web build carries no locale machinery.
+#include "shell/readout.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "shell/game.h"
+#include "shell/symbols.h"
+
+namespace shell {
+
+namespace {
+
+std::string text(const rt::Player& p, rt::Atom a) { return a == rt::kNoAtom ? "-" : std::string(p.names().text(a)); }
+
+}  // namespace
+
+std::string formatNumber(double v) {
+    const double rounded = std::round(v * 1000) / 1000;
+    if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e15) return std::to_string(static_cast<long long>(rounded));
+    const int n = std::snprintf(nullptr, 0, "%.3f", rounded);
+    std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    std::snprintf(s.data(), s.size() + 1, "%.3f", rounded);
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    return s;
+}
+
+bool overlayShown(const rt::Player& player) {
+    bool shown = false;
+    player.forEachShown([&](const rt::Shown& s) { shown |= symbolOf(s.symbol) == Symbol::PhoneMenu; });
+    return shown;
+}
+
+std::string stateLine(const Game& game, int bannerRequests) {
+    const rt::Player& p = game.player();
+    return "frame " + std::to_string(p.frame()) + (p.playing() ? " playing" : " held") + " label " + text(p, p.label()) +
+           " screen " + text(p, game.root().screenAt(p.frame())) + " overlay " + (overlayShown(p) ? "shown" : "hidden") +
+           " exited " + (p.exited() ? "yes" : "no") + " banners " + std::to_string(bannerRequests);
+}
+
+std::string posLine(std::string_view name, rt::Point at) {
+    std::string line(name);
+    line += ' ';
+    line += formatNumber(at.x);
+    line += ' ';
+    line += formatNumber(at.y);
+    return line;
+}
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+// The game read out as text, for tools and tests: the state line and the position line that
+// matchsim's `state` and `pos` print and that the web page's test hook (window.matchfix) gives,
+// and the ad service that counts the banner requests the state line reports.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/ads.h"
+#include "runtime/geometry.h"
+#include "runtime/player.h"
+
+namespace shell {
+
+class Game;
+
+// The ad network's stand-in: counts the game's banner requests.
+class BannerCount final : public rt::AdService {
+public:
+    void setAdUnitIds(std::string_view, std::string_view) override {}
+    void showBanner() override { ++requests; }
+    int requests = 0;
+};
+
+// An integer when whole, else with up to three decimals ("100.25", not "100.250").
+std::string formatNumber(double v);
+
+// Whether the phone menu overlay shows.
+bool overlayShown(const rt::Player& player);
+
+// "frame F playing|held label L screen S overlay shown|hidden exited yes|no banners N"
+std::string stateLine(const Game& game, int bannerRequests);
+
+// "NAME X Y"
+std::string posLine(std::string_view name, rt::Point at);
+
+}  // namespace shell

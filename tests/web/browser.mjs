@@ -1,0 +1,518 @@
+// The browser test of the web version: the built page (build-web/) served by python3's static
+// server, as ./play --web serves it, and played in headless Chromium through playwright-core, by
+// mouse and by touch, through the test hook window.matchfix. Any console error, page error,
+// failed request or request beyond the page's own files fails the case it happens in.
+//
+// usage: node browser.mjs SITE_DIR
+// Chromium is the one on PATH (chromium, chromium-browser) or $MATCHFIX_CHROMIUM.
+// Exit status: 0 passed, 1 failed, 77 skipped (no Chromium or no playwright-core).
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import { decodePng } from './png.mjs';
+
+const SKIP = 77;
+const BAR = [0x1e, 0x17, 0x12];  // the letterbox bars
+
+// ---- set-up --------------------------------------------------------------------------------
+
+function findChromium() {
+  if (process.env.MATCHFIX_CHROMIUM) return process.env.MATCHFIX_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    const found = spawnSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' });
+    if (found.status === 0 && found.stdout.trim()) return found.stdout.trim();
+  }
+  return null;
+}
+
+// A copy of the site's files (those the service worker keeps, and the worker), so that the
+// update case can change a build without touching build-web/.
+function copySite(site) {
+  const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+  const files = [...worker.match(/var FILES = \[(.*)\];/)[1].matchAll(/'([^']+)'/g)].map((m) => m[1]);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'matchfix-web-'));
+  for (const file of [...files.filter((f) => f !== './'), 'sw.js']) {
+    fs.mkdirSync(path.dirname(path.join(dir, file)), { recursive: true });
+    fs.copyFileSync(path.join(site, file), path.join(dir, file));
+  }
+  return dir;
+}
+
+// python3's static server on a free port of the loopback interface.
+function serve(dir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
+    let out = '';
+    const timer = setTimeout(() => reject(new Error('the static server did not start: ' + out)), 10000);
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const port = out.match(/port (\d+)/);
+      if (port) {
+        clearTimeout(timer);
+        resolve({ server, origin: `http://127.0.0.1:${port[1]}` });
+      }
+    });
+    server.on('exit', (code) => reject(new Error(`the static server exited (${code}): ${out}`)));
+  });
+}
+
+// ---- checks --------------------------------------------------------------------------------
+
+class Failure extends Error {}
+function check(condition, message) {
+  if (!condition) throw new Failure(message);
+}
+function near(a, b, tolerance = 0.01) {
+  return Math.abs(a - b) <= tolerance;
+}
+
+// Everything that must not happen on a page, collected for the case to report.
+function watch(page, origin, problems) {
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`failed request: ${r.url()} (${r.failure()?.errorText})`));
+  page.on('response', (r) => {
+    if (r.status() >= 400) problems.push(`request answered ${r.status()}: ${r.url()}`);
+  });
+  page.on('request', (r) => {
+    if (!r.url().startsWith(origin + '/')) problems.push(`request beyond the page's own files: ${r.url()}`);
+  });
+}
+
+// ---- the page through its hook ---------------------------------------------------------------
+
+async function open(page, url) {
+  await page.goto(url);
+  await drawn(page, 'the page');
+}
+async function drawn(page, what) {
+  try {
+    await page.waitForFunction(() => 'matchfix' in window, null, { timeout: 15000 });
+  } catch {
+    throw new Failure(`${what} drew no frame (no window.matchfix)`);
+  }
+}
+
+const state = (page) => page.evaluate(() => window.matchfix.state());
+
+async function waitForState(page, pattern, what) {
+  try {
+    await page.waitForFunction((source) => new RegExp(source).test(window.matchfix.state()), pattern.source,
+      { polling: 'raf', timeout: 10000 });
+  } catch {
+    throw new Failure(`${what}: the state stayed "${await state(page)}"`);
+  }
+}
+
+async function position(page, name) {
+  const line = await page.evaluate((n) => window.matchfix.pos(n), name);
+  check(line !== '', `no live instance ${name}`);
+  const [, x, y] = line.split(' ').map(Number);
+  return { x, y };
+}
+
+// Asks the page `question` (which may be async) until it answers true, for up to 15 s; then
+// fails saying `what` (a text, or a function that finds one).
+async function until(page, question, arg, what) {
+  const deadline = Date.now() + 15000;
+  while (!(await page.evaluate(question, arg).catch(() => false))) {
+    if (Date.now() > deadline) throw new Failure(typeof what === 'function' ? await what() : what);
+    await page.waitForTimeout(50);
+  }
+}
+
+const toClient = (page, p) => page.evaluate(([x, y]) => window.matchfix.stageToClient(x, y), [p.x, p.y]);
+const frames = (page) => page.evaluate(() => window.matchfix.frames());
+const nextFrame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+
+async function clickOn(page, name) {
+  const at = await toClient(page, await position(page, name));
+  await page.mouse.click(at.x, at.y);
+}
+
+// Every label the game enters, from now on, as the page's animation frames see them.
+async function logLabels(page) {
+  await page.evaluate(() => {
+    window.labelsSeen = [];
+    const look = () => {
+      const label = window.matchfix.state().split(' ')[4];
+      if (label !== '-' && window.labelsSeen[window.labelsSeen.length - 1] !== label) window.labelsSeen.push(label);
+      requestAnimationFrame(look);
+    };
+    look();
+  });
+}
+const labelsSeen = (page) => page.evaluate(() => window.labelsSeen);
+
+// The animation frames of the page and the frames the game drew, from start to stop, with the
+// main thread's time in scripts and in all its tasks meanwhile (Chromium's own counters).
+async function metrics(cdp) {
+  const { metrics: list } = await cdp.send('Performance.getMetrics');
+  const value = (name) => list.find((m) => m.name === name)?.value ?? 0;
+  return { script: value('ScriptDuration') * 1000, tasks: value('TaskDuration') * 1000 };
+}
+async function startFrameLog(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  await page.evaluate(() => {
+    window.frameLog = { times: [], drawnAtStart: window.matchfix.frames(), on: true };
+    const tick = (t) => {
+      if (!window.frameLog.on) return;
+      window.frameLog.times.push(t);
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  return { cdp, start: await metrics(cdp) };
+}
+async function stopFrameLog(page, log, what) {
+  const end = await metrics(log.cdp);
+  const seen = await page.evaluate(() => {
+    window.frameLog.on = false;
+    return { times: window.frameLog.times, drawn: window.matchfix.frames() - window.frameLog.drawnAtStart };
+  });
+  const gaps = seen.times.slice(1).map((t, i) => t - seen.times[i]);
+  const sorted = [...gaps].sort((a, b) => a - b);
+  const median = sorted[Math.floor(sorted.length / 2)] || 0;
+  const late = gaps.filter((g) => g > median * 1.5).length;
+  const mean = gaps.reduce((a, b) => a + b, 0) / (gaps.length || 1);
+  const per = (ms) => (seen.drawn ? ms / seen.drawn : 0).toFixed(2);
+  console.log(`  ${what}: ${seen.times.length} animation frames, ${seen.drawn} drawn; ` +
+    `frame time mean ${mean.toFixed(1)} ms, median ${median.toFixed(1)} ms, max ` +
+    `${Math.max(0, ...gaps).toFixed(1)} ms, ${late} over 1.5 x the median; main thread per drawn frame: ` +
+    `${per(end.script - log.start.script)} ms in scripts, ${per(end.tasks - log.start.tasks)} ms in all tasks`);
+}
+
+// The success sequence of easy 1's first rule: it starts within one pass and holds on its stop frame.
+async function expectSolvedEasy1(page) {
+  await waitForState(page, /^frame 35 held .* screen matche1 /, 'the success sequence 6+3 did not hold');
+  const labels = await labelsSeen(page);
+  check(labels.includes('6+3') && !labels.includes('5+3'), `labels entered: ${labels.join(' ')}`);
+}
+
+// A screenshot, and the device pixel of a client point on it.
+async function screenshot(page) {
+  const image = decodePng(await page.screenshot());
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  image.client = (p) => image.at(p.x * ratio, p.y * ratio);
+  return image;
+}
+const same = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
+
+// ---- touch, through the DevTools protocol (Playwright has taps only) ------------------------
+
+async function touch(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const send = async (type, points) => {
+    await cdp.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id ?? 0, radiusX: 4, radiusY: 4, force: 1 })),
+    });
+  };
+  return { send };
+}
+
+// A finger from `from` to `to` (client points) in `steps` moves. The browser delivers touch
+// moves with the animation frames, and the protocol answers once a move is delivered: one a frame.
+async function fingerPath(finger, from, to, steps, during = async () => {}) {
+  for (let i = 1; i <= steps; ++i) {
+    const at = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
+    await finger.send('touchMove', [at]);
+    await during(i, at);
+  }
+}
+
+// ---- the cases -----------------------------------------------------------------------------
+
+const cases = [];
+const test = (name, options, body) => cases.push({ name, options, body });
+
+test('mouse: load, the hand cursor, Easy, a drag to the first snap (out of the window and back), the success holds',
+  { viewport: { width: 1400, height: 800 } }, async (page, origin) => {
+    const started = Date.now();
+    await open(page, origin + '/');
+    const first = await page.evaluate(() => window.matchfix.firstFrame);
+    console.log(`  firstFrame: ${first.toFixed(0)} ms from navigation (target at most 300 ms), ` +
+      `hook after ${Date.now() - started} ms of wall time`);
+    check(typeof first === 'number' && first > 0, 'firstFrame is not a time');
+    check(await page.title() === 'Matchfix', 'the page has no title');
+    check(/^frame \d+ playing label \S+ screen menu overlay hidden exited no banners \d+$/.test(await state(page)),
+      `state at start: ${await state(page)}`);
+    const backing = await page.evaluate(() => [document.getElementById('stage').width, document.getElementById('stage').height]);
+    check(backing[0] === 1400 && backing[1] === 800, `backing store ${backing}`);
+
+    // The hook is read-only and asking it changes nothing.
+    const hookKept = await page.evaluate(() => {
+      const hook = window.matchfix;
+      try { window.matchfix = null; } catch { /* strict code would throw; the page's is not */ }
+      try { hook.state = () => 'x'; } catch { /* frozen */ }
+      return window.matchfix === hook && hook.state() !== 'x' && Object.isFrozen(hook);
+    });
+    check(hookKept, 'window.matchfix can be changed');
+    check(await page.evaluate(() => window.matchfix.pos('nobody')) === '', 'pos of no instance is not ""');
+    check(await page.evaluate(() => window.matchfix.pos('easy\u0000x')) === '', 'pos reads past a NUL');
+
+    // The hand cursor over a button, the arrow elsewhere.
+    const cursor = () => page.evaluate(() => getComputedStyle(document.getElementById('stage')).cursor);
+    const easy = await toClient(page, await position(page, 'easy'));
+    await page.mouse.move(easy.x, easy.y);
+    check(await cursor() === 'pointer', 'no hand over the Easy button');
+    const empty = await toClient(page, { x: 100, y: 650 });
+    await page.mouse.move(empty.x, empty.y);
+    check(await cursor() === 'auto', 'the hand stays away from the buttons');
+
+    await clickOn(page, 'easy');
+    await waitForState(page, / screen matche1 /, 'Easy did not open easy 1');
+    await logLabels(page);
+    const before = await screenshot(page);
+
+    // matche1_6 from its home to its first snap, by way of a point outside the window.
+    const home = await position(page, 'matche1_6');
+    check(home.x === 570 && home.y === 225, `matche1_6 starts at ${home.x} ${home.y}`);
+    const from = await toClient(page, home);
+    const to = await toClient(page, { x: 165, y: 390 });
+    await page.mouse.move(from.x, from.y);
+    const mouseLog = await startFrameLog(page);
+    await page.mouse.down();
+    await page.mouse.move(-30, from.y, { steps: 6 });
+    const outside = await position(page, 'matche1_6');
+    check(outside.x < 0, `the drag stopped at the window's edge (${outside.x} ${outside.y})`);
+    await page.mouse.move(to.x, to.y, { steps: 8 });
+    await page.mouse.up();
+    await stopFrameLog(page, mouseLog, 'drag by mouse');
+    check(await page.evaluate(() => window.matchfix.pos('matche1_6')) === 'matche1_6 165 390', 'not captured at the snap');
+    await expectSolvedEasy1(page);
+
+    // What the screen shows: the match left its home for the snap, the bars are the bars.
+    const after = await screenshot(page);
+    check(!same(before.client(from), after.client(from)), 'the screen still shows a match at its home');
+    check(!same(before.client(to), after.client(to)), 'the screen shows no match at the snap');
+    check(same(after.client({ x: 700, y: 3 }), BAR), `the bar above the stage is ${after.client({ x: 700, y: 3 })}`);
+    check(!same(after.client(await toClient(page, { x: 660, y: 360 })), BAR), 'the stage is not drawn');
+
+    // Held, with nothing moving: nothing is drawn.
+    const drawn = await frames(page);
+    await page.waitForTimeout(400);
+    check(await frames(page) === drawn, 'frames drawn while nothing changed');
+
+    // A resize lays the stage out again and redraws it.
+    await page.setViewportSize({ width: 1000, height: 700 });
+    await page.waitForFunction((n) => window.matchfix.frames() > n, drawn);
+    const corner = await toClient(page, { x: 0, y: 0 });
+    const expectedTop = (700 - 720 * (1000 / 1320)) / 2;
+    check(near(corner.x, 0) && near(corner.y, expectedTop), `stage origin at ${corner.x} ${corner.y} after a resize`);
+    check(await page.evaluate(() => document.getElementById('stage').width) === 1000, 'backing store not resized');
+  });
+
+test('mouse: Next and Previous walk the easy levels and back to the menu', { viewport: { width: 1320, height: 720 } },
+  async (page, origin) => {
+    await open(page, origin + '/');
+    await clickOn(page, 'easy');
+    await waitForState(page, / screen matche1 /, 'Easy did not open easy 1');
+    const walk = [['next_easy1', 'matche2'], ['next_easy2', 'matche_easy3'], ['next_easy3', 'matche_easy4'],
+      ['prev_easy4', 'matche_easy3'], ['prev_easy3', 'matche2'], ['prev_easy2', 'matche1'], ['prev_easy1', 'menu']];
+    for (const [button, screen] of walk) {
+      await clickOn(page, button);
+      await waitForState(page, new RegExp(` screen ${screen} `), `${button} did not lead to ${screen}`);
+    }
+  });
+
+test('touch on a phone (390 x 844 at pixel ratio 3): the hint, Easy, a drag that a second finger and a cancel do not ' +
+  'disturb, the success holds, no scroll or zoom',
+  { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  async (page, origin) => {
+    await open(page, origin + '/');
+    const backing = await page.evaluate(() => [document.getElementById('stage').width, document.getElementById('stage').height]);
+    check(backing[0] === 1170 && backing[1] === 2532, `backing store ${backing}, not 1170 x 2532`);
+
+    // Portrait: the hint shows in the bar below the stage, the bar above stays empty.
+    const shot = await screenshot(page);
+    const stageTop = (await toClient(page, { x: 0, y: 0 })).y;
+    const stageBottom = (await toClient(page, { x: 0, y: 720 })).y;
+    let hintPixels = 0, topPixels = 0;
+    for (let y = stageBottom + 2; y < 844; y += 1 / 3)
+      for (let x = 0; x < 390; x += 1 / 3) if (!same(shot.client({ x, y }), BAR)) ++hintPixels;
+    for (let y = 0; y < stageTop - 2; y += 1 / 3)
+      for (let x = 0; x < 390; x += 1 / 3) if (!same(shot.client({ x, y }), BAR)) ++topPixels;
+    check(hintPixels > 200, `no hint below the stage (${hintPixels} pixels)`);
+    check(topPixels === 0, `${topPixels} pixels drawn in the bar above the stage`);
+
+    const easy = await toClient(page, await position(page, 'easy'));
+    await page.touchscreen.tap(easy.x, easy.y);
+    await waitForState(page, / screen matche1 /, 'a tap on Easy did not open easy 1');
+    await logLabels(page);
+    const finger = await touch(page);
+
+    // A drag that the browser cancels: the match stays where the finger left it, not captured.
+    const home = await toClient(page, await position(page, 'matche1_6'));
+    const aside = await toClient(page, { x: 400, y: 300 });
+    await finger.send('touchStart', [home]);
+    await fingerPath(finger, home, aside, 5);
+    await finger.send('touchCancel', []);
+    const left = await position(page, 'matche1_6');
+    check(near(left.x, 400, 0.5) && near(left.y, 300, 0.5), `after the cancel matche1_6 is at ${left.x} ${left.y}`);
+
+    // The drag to the snap; halfway a second finger lands on Next and lifts again, unheeded.
+    const next = await toClient(page, await position(page, 'next_easy1'));
+    const to = await toClient(page, { x: 165, y: 390 });
+    const touchLog = await startFrameLog(page);
+    await finger.send('touchStart', [aside]);
+    await fingerPath(finger, aside, to, 30, async (i, at) => {
+      if (i === 10) await finger.send('touchStart', [at, { ...next, id: 1 }]);
+      if (i === 14) await finger.send('touchEnd', [at]);
+    });
+    await finger.send('touchEnd', []);
+    await stopFrameLog(page, touchLog, 'drag by touch at pixel ratio 3');
+    check(await page.evaluate(() => window.matchfix.pos('matche1_6')) === 'matche1_6 165 390', 'not captured at the snap');
+    await expectSolvedEasy1(page);
+    check(!(await labelsSeen(page)).includes('matche2'), 'the second finger pressed Next');
+
+    // A swipe and a pinch on the board: the page neither scrolls nor zooms.
+    const a = await toClient(page, { x: 660, y: 200 }), b = await toClient(page, { x: 660, y: 450 });
+    await finger.send('touchStart', [b]);
+    await fingerPath(finger, b, a, 6);
+    await finger.send('touchEnd', []);
+    await finger.send('touchStart', [a, { ...b, id: 1 }]);
+    for (let i = 1; i <= 6; ++i)
+      await finger.send('touchMove', [{ x: a.x, y: a.y - i * 20 }, { x: b.x, y: b.y + i * 20, id: 1 }]);
+    await finger.send('touchEnd', []);
+    await nextFrame(page);
+    const view = await page.evaluate(() => ({
+      scrollX: window.scrollX, scrollY: window.scrollY, scale: window.visualViewport.scale,
+      top: document.scrollingElement.scrollTop, selected: String(window.getSelection()),
+    }));
+    check(view.scrollX === 0 && view.scrollY === 0 && view.top === 0, `the page scrolled: ${JSON.stringify(view)}`);
+    check(view.scale === 1, `the page zoomed to ${view.scale}`);
+    check(view.selected === '', `text was selected: "${view.selected}"`);
+  });
+
+test('installable: the manifest of a fullscreen landscape game, its icons PNGs of their stated sizes',
+  { viewport: { width: 1320, height: 720 } }, async (page, origin) => {
+    await open(page, origin + '/');
+    const found = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const manifest = await (await fetch(link.href)).json();
+      const icons = [];
+      for (const icon of manifest.icons) {
+        const image = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+        icons.push({ stated: icon.sizes, type: icon.type, actual: `${image.width}x${image.height}` });
+      }
+      return { manifest, icons };
+    });
+    const m = found.manifest;
+    check(m.name === 'Matchfix' && m.display === 'fullscreen' && m.orientation === 'landscape',
+      `manifest: ${JSON.stringify(m)}`);
+    check(m.start_url && found.icons.length > 0, 'the manifest has no start or no icons');
+    for (const icon of found.icons)
+      check(icon.stated === icon.actual && icon.type === 'image/png', `icon ${JSON.stringify(icon)}`);
+    check(found.icons.some((i) => i.actual === '512x512') && found.icons.some((i) => i.actual === '192x192'),
+      'no 192 and 512 pixel icons');
+  });
+
+test('offline after the first visit, and a new build replaces the cached one at the next visit',
+  { viewport: { width: 1320, height: 720 } }, async (page, origin, { context, site }) => {
+    await open(page, origin + '/');
+    await until(page, async () => {
+      await navigator.serviceWorker.ready;
+      return navigator.serviceWorker.controller !== null;
+    }, null, 'no service worker took the page');
+    const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+    const cache = worker.match(/var CACHE = '([^']+)'/)[1];
+    check(JSON.stringify(await page.evaluate(() => caches.keys())) === JSON.stringify([cache]), 'no cache of this build');
+
+    await context.setOffline(true);
+    await page.reload();
+    await drawn(page, 'offline, the page');
+    console.log(`  firstFrame offline, from the service worker: ${(await page.evaluate(() => window.matchfix.firstFrame)).toFixed(0)} ms`);
+    await clickOn(page, 'easy');
+    await waitForState(page, / screen matche1 /, 'offline, Easy did not open easy 1');
+    await context.setOffline(false);
+
+    // Another build: at the next visit its worker takes over and the old cache goes; the page
+    // shows the new build, at once or after reloading itself into it.
+    const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+    const build = async (name, visit) => {
+      fs.writeFileSync(path.join(site, 'sw.js'), worker.replace(cache, cache + name));
+      fs.writeFileSync(path.join(site, 'index.html'), html.replace('<title>Matchfix</title>', `<title>Matchfix ${name}</title>`));
+      await visit();
+      await until(page, async (n) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] === n.cache && document.title === `Matchfix ${n.name}`;
+      }, { cache: cache + name, name }, async () => `after build ${name}: the page is "${await page.title()}", ` +
+        `the caches ${JSON.stringify(await page.evaluate(() => caches.keys()))}`);
+      await drawn(page, `build ${name}`);
+    };
+    await build('second', () => page.goto(origin + '/'));
+    // The same found while the old build shows (on a visit whose page the old worker answered
+    // first): the page reloads itself into the new build.
+    await build('third', () => page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update()));
+  });
+
+// ---- running them --------------------------------------------------------------------------
+
+async function main() {
+  const site = process.argv[2];
+  if (!site || !fs.existsSync(path.join(site, 'sw.js'))) {
+    console.error('usage: node browser.mjs SITE_DIR (the built site, with sw.js)');
+    return 2;
+  }
+  const executablePath = findChromium();
+  if (!executablePath) {
+    console.log('skipped: no chromium on PATH (Debian package chromium), nor $MATCHFIX_CHROMIUM');
+    return SKIP;
+  }
+  let chromium;
+  try {
+    ({ chromium } = await import('playwright-core'));
+  } catch {
+    console.log('skipped: playwright-core is not installed (scripts/setup.sh installs it)');
+    return SKIP;
+  }
+
+  const browser = await chromium.launch({
+    executablePath,
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+      '--disable-default-apps', '--disable-features=Translate,MediaRouter,OptimizationHints'],
+  });
+  let passed = 0, failed = 0;
+  try {
+    for (const c of cases) {
+      // Each case on a copy of its own, served afresh: no cache or worker carries over.
+      const copy = copySite(site);
+      const { server, origin } = await serve(copy);
+      const context = await browser.newContext(c.options);
+      const page = await context.newPage();
+      const problems = [];
+      watch(page, origin, problems);
+      let error = null;
+      try {
+        await c.body(page, origin, { context, site: copy });
+      } catch (e) {
+        error = e;
+      }
+      await context.close();
+      server.kill();
+      fs.rmSync(copy, { recursive: true, force: true });
+      if (!error && problems.length === 0) {
+        ++passed;
+        console.log(`ok - ${c.name}`);
+      } else {
+        ++failed;
+        console.log(`FAIL - ${c.name}`);
+        if (error) console.log(`  ${error instanceof Failure ? error.message : error.stack}`);
+        for (const p of problems) console.log(`  ${p}`);
+      }
+    }
+  } finally {
+    await browser.close();
+  }
+  console.log(`${passed} passed, ${failed} failed`);
+  return failed === 0 ? 0 : 1;
+}
+
+process.exitCode = await main();
