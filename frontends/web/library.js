@@ -195,6 +195,20 @@ mergeInto(LibraryManager.library, {
     return c.measureText(UTF8ToString(text, length)).width;
   },
 
+  // The processor family that the browser reports, as the device shell compares it: "ARM" for
+  // an ARM device (every phone and tablet browser counts as one), else what the platform names.
+  mf_architecture: function (buffer, capacity) {
+    var platform = (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '';
+    var agent = navigator.userAgent || '';
+    var arch = 'unknown';
+    if (/\b(arm|aarch64)/i.test(platform) || /\b(Android|iPhone|iPad|iPod|aarch64|armv\d\w*|arm64)\b/i.test(agent)) {
+      arch = 'ARM';
+    } else if (/x86_64|x64|amd64|Win64|WOW64|Intel|i[3-6]86/i.test(platform + ' ' + agent)) {
+      arch = 'x86';
+    }
+    stringToUTF8(arch, buffer, capacity);
+  },
+
   mf_set_cursor__deps: ['$Page'],
   mf_set_cursor: function (hand) {
     Page.context();

@@ -8,10 +8,17 @@
 // The loop runs on requestAnimationFrame: the ticks that fell due (24 a second) are played, and
 // the canvas is drawn only when what the game shows changed or the canvas needs it. A hidden tab
 // gets no animation frames, so it costs nothing; when it shows again, a few ticks are caught up.
+//
+// The page as a device: the architecture is what the browser reports (a phone's browser reads
+// "ARM"); the keyboard's BrowserBack, ContextMenu and BrowserSearch keys are the back, menu and
+// search keys; the page becoming hidden is the deactivate notification. When the game exits, the
+// loop stops and the page shows "Tap to play again", which starts a new game at the main menu.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "assets/house_ads.h"
@@ -31,6 +38,8 @@ void mf_set_size(int width, int height);
 void mf_draw(const double* ops, int count, const char* text);
 // Shows the hand cursor over the canvas, or the arrow.
 void mf_set_cursor(int hand);
+// Writes the processor architecture that the browser reports ("ARM" on ARM devices), NUL-terminated.
+void mf_architecture(char* buffer, int capacity);
 }
 
 namespace web {
@@ -40,47 +49,64 @@ namespace {
 constexpr const char* kCanvas = "#stage";
 constexpr rt::Color kLetterbox = rt::rgb(0x1e1712);
 constexpr rt::Color kHintColour = rt::rgb(0xf6ead4, 0.75f);
+constexpr rt::Color kExitColour = rt::rgb(0xf6ead4);
+constexpr std::string_view kPlayAgain = "Tap to play again";
 
 // What the page's pointer listener reports (library.js uses the same numbers).
 enum class PointerKind { Down = 0, Move = 1, Up = 2, Cancel = 3 };
 
-// The runtime's key codes: the three device keys by their desktop stand-ins, any other key by
-// its browser key code.
+// The runtime's key codes: the three device keys by the keyboard's keys of the same use, any
+// other key by its browser key code.
 int keyCode(const EmscriptenKeyboardEvent& e) {
-    if (std::strcmp(e.key, "Escape") == 0 || std::strcmp(e.key, "GoBack") == 0) return rt::keys::kBack;
-    if (std::strcmp(e.key, "F1") == 0 || std::strcmp(e.key, "ContextMenu") == 0) return rt::keys::kMenu;
-    if (std::strcmp(e.key, "F3") == 0 || std::strcmp(e.key, "BrowserSearch") == 0) return rt::keys::kSearch;
+    if (std::strcmp(e.key, "BrowserBack") == 0) return rt::keys::kBack;
+    if (std::strcmp(e.key, "ContextMenu") == 0) return rt::keys::kMenu;
+    if (std::strcmp(e.key, "BrowserSearch") == 0) return rt::keys::kSearch;
     return static_cast<int>(e.keyCode);
 }
 
+std::string browserArchitecture() {
+    char text[64] = {};
+    mf_architecture(text, static_cast<int>(sizeof text));
+    return text;
+}
+
+std::unique_ptr<shell::Game> newGame() { return std::make_unique<shell::Game>(assets::symbolInfo, browserArchitecture()); }
+
+EM_BOOL onAnimationFrame(double time, void*);
+
 class App {
 public:
-    App() : game_(assets::symbolInfo) {}
+    App() : game_(newGame()) {}
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
     void start();
     void pointer(PointerKind kind, rt::Point client);
     bool key(const EmscriptenKeyboardEvent& e);
-    void layoutChanged() { layoutDirty_ = true; }
-    // One animation frame: ticks, then a redraw if anything changed. False ends the loop.
-    bool frame(double nowMs);
+    void hidden();
+    void layoutChanged();
+    // One animation frame of loop `loop`: ticks, then a redraw if anything changed. False ends
+    // the loop; a loop that a new game has replaced ends at its next frame.
+    bool frame(double nowMs, std::intptr_t loop);
+    void startLoop() { emscripten_request_animation_frame_loop(onAnimationFrame, reinterpret_cast<void*>(loop_)); }
 
-    const shell::Game& game() const { return game_; }
+    const shell::Game& game() const { return *game_; }
     int bannerRequests() const { return ads_.bannerRequests(); }
     const Layout& layout() const { return layout_; }
 
 private:
-    rt::Player& player() { return game_.player(); }
+    rt::Player& player() { return game_->player(); }
     void afterInput();
+    void showPlayAgain();
+    void playAgain();
     void relayout();
     bool needsDraw() const {
-        return dirty_ || game_.player().revision() != drawnRevision_ || ads_.bannerShown() != drawnBanner_;
+        return dirty_ || game_->player().revision() != drawnRevision_ || ads_.bannerShown() != drawnBanner_;
     }
     void draw();
     void drawHint();
 
-    shell::Game game_;
+    std::unique_ptr<shell::Game> game_;
     assets::HouseAds ads_;
     WebCanvas canvas_;
     Layout layout_;
@@ -91,16 +117,21 @@ private:
     std::uint64_t drawnRevision_ = 0;
     bool drawnBanner_ = false;
     bool handShown_ = false;
+    bool playAgainShown_ = false;  // the game has exited; the page waits for a tap
+    std::intptr_t loop_ = 0;       // the animation frame loop that plays the current game
 };
 
 void App::start() {
     player().setAdService(&ads_);
-    game_.start();
+    game_->start();
     afterInput();
-    mf_listen();
 }
 
 void App::pointer(PointerKind kind, rt::Point client) {
+    if (playAgainShown_) {
+        if (kind == PointerKind::Down) playAgain();
+        return;
+    }
     const rt::Point at = clientToStage(layout_, client);
     switch (kind) {
         case PointerKind::Down: player().pointerDown(at); break;
@@ -114,14 +145,33 @@ void App::pointer(PointerKind kind, rt::Point client) {
 }
 
 bool App::key(const EmscriptenKeyboardEvent& e) {
-    if (e.repeat) return false;
+    if (e.repeat || playAgainShown_) return false;
     player().keyDown(keyCode(e));
     afterInput();
     return player().keyDefaultCancelled();
 }
 
-// After every event handed to the game and every tick: the cursor follows what lies under the pointer.
+// The page went to the background: the deactivate notification.
+void App::hidden() {
+    if (playAgainShown_) return;
+    player().deactivate();
+    afterInput();
+}
+
+void App::layoutChanged() {
+    layoutDirty_ = true;
+    if (!playAgainShown_) return;
+    relayout();  // no loop runs to do it
+    showPlayAgain();
+}
+
+// After every event handed to the game and every tick: the cursor follows what lies under the
+// pointer, and an exit shows the page that starts a new game.
 void App::afterInput() {
+    if (player().exited()) {
+        if (!playAgainShown_) showPlayAgain();
+        return;
+    }
     const bool hand = player().cursorIsHand();
     if (hand == handShown_) return;
     handShown_ = hand;
@@ -140,21 +190,49 @@ void App::relayout() {
     dirty_ = true;
 }
 
-bool App::frame(double nowMs) {
+bool App::frame(double nowMs, std::intptr_t loop) {
+    if (loop != loop_) return false;
     // A change of zoom or of screen can change the pixel ratio without a resize event.
     if (layoutDirty_ || emscripten_get_device_pixel_ratio() != pixelRatio_) relayout();
     for (int n = ticks_.due(nowMs); n > 0 && !player().exited(); --n) {
         player().tick();
         afterInput();
     }
-    if (player().exited()) return false;
+    if (playAgainShown_) return false;
     if (needsDraw()) draw();
     return true;
 }
 
+// The game has ended: the loop stops (frame() returns false), and the page says how to start anew.
+void App::showPlayAgain() {
+    playAgainShown_ = true;
+    if (handShown_) mf_set_cursor(0);
+    handShown_ = false;
+    if (layout_.width <= 0 || layout_.height <= 0) return;
+    canvas_.begin();
+    canvas_.fillRect({0, 0, static_cast<double>(layout_.width), static_cast<double>(layout_.height)}, kLetterbox);
+    const double size = 40 * layout_.scale;
+    const rt::Point at{layout_.offsetX + layout_.scale * rt::kStageWidth / 2, layout_.offsetY + layout_.scale * rt::kStageHeight / 2};
+    canvas_.text(at, kPlayAgain, size, rt::FontWeight::Bold, rt::TextAlign::Centre, kExitColour);
+    mf_draw(canvas_.ops(), canvas_.opCount(), canvas_.textBytes());
+}
+
+// A tap on the exit page: a new game from the main menu, as a new start of the application.
+void App::playAgain() {
+    playAgainShown_ = false;
+    game_ = newGame();
+    ads_ = assets::HouseAds();
+    drawnBanner_ = false;
+    dirty_ = true;
+    ticks_ = TickCounter();
+    ++loop_;
+    start();
+    startLoop();
+}
+
 void App::draw() {
     dirty_ = false;
-    drawnRevision_ = game_.player().revision();
+    drawnRevision_ = game_->player().revision();
     drawnBanner_ = ads_.bannerShown();
     if (layout_.width <= 0 || layout_.height <= 0) return;
 
@@ -164,7 +242,7 @@ void App::draw() {
     canvas_.translate(layout_.offsetX, layout_.offsetY);
     canvas_.scale(layout_.scale, layout_.scale);
     canvas_.clip({0, 0, rt::kStageWidth, rt::kStageHeight});
-    assets::drawStage(canvas_, game_.player());
+    assets::drawStage(canvas_, game_->player());
     if (drawnBanner_) assets::drawBanner(canvas_);
     canvas_.restore();
     drawHint();
@@ -185,7 +263,9 @@ void App::drawHint() {
 
 App* app = nullptr;
 
-EM_BOOL onAnimationFrame(double time, void*) { return app->frame(time) ? EM_TRUE : EM_FALSE; }
+EM_BOOL onAnimationFrame(double time, void* loop) {
+    return app->frame(time, reinterpret_cast<std::intptr_t>(loop)) ? EM_TRUE : EM_FALSE;
+}
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
     app->layoutChanged();
     return EM_FALSE;
@@ -195,6 +275,10 @@ EM_BOOL onOrientation(int, const EmscriptenOrientationChangeEvent*, void*) {
     return EM_FALSE;
 }
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) { return app->key(*e) ? EM_TRUE : EM_FALSE; }
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    if (e->hidden) app->hidden();
+    return EM_FALSE;
+}
 
 // The answers of the test hook live here until the next question.
 std::string answer;
@@ -246,7 +330,9 @@ int main() {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, web::onResize);
     emscripten_set_orientationchange_callback(nullptr, EM_FALSE, web::onOrientation);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, web::onKeyDown);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, web::onVisibility);
     app.start();
-    emscripten_request_animation_frame_loop(web::onAnimationFrame, nullptr);
+    mf_listen();
+    app.startLoop();
     return 0;
 }

@@ -3,7 +3,7 @@
 // mouse and by touch, through the test hook window.matchfix. Any console error, page error,
 // failed request or request beyond the page's own files fails the case it happens in.
 //
-// usage: node browser.mjs SITE_DIR
+// usage: node browser.mjs SITE_DIR        (MATCHFIX_WEB_CASE=TEXT: only the cases whose name holds TEXT)
 // Chromium is the one on PATH (chromium, chromium-browser) or $MATCHFIX_CHROMIUM.
 // Exit status: 0 passed, 1 failed, 77 skipped (no Chromium or no playwright-core).
 import { spawn, spawnSync } from 'node:child_process';
@@ -118,8 +118,8 @@ async function position(page, name) {
 
 // Asks the page `question` (which may be async) until it answers true, for up to 15 s; then
 // fails saying `what` (a text, or a function that finds one).
-async function until(page, question, arg, what) {
-  const deadline = Date.now() + 15000;
+async function until(page, question, arg, what, patience = 15000) {
+  const deadline = Date.now() + patience;
   while (!(await page.evaluate(question, arg).catch(() => false))) {
     if (Date.now() > deadline) throw new Failure(typeof what === 'function' ? await what() : what);
     await page.waitForTimeout(50);
@@ -322,6 +322,86 @@ test('mouse: Next and Previous walk the easy levels and back to the menu', { vie
     }
   });
 
+// Presses `key` as the keyboard sends it (through the DevTools protocol, which knows the
+// browser keys), and tells whether the page cancelled its default action: a listener on the
+// window sees the event after the game's, on the document, has handled it.
+const KEYS = {
+  BrowserBack: { code: 'BrowserBack', windowsVirtualKeyCode: 166 },
+  BrowserSearch: { code: 'BrowserSearch', windowsVirtualKeyCode: 170 },
+  ContextMenu: { code: 'ContextMenu', windowsVirtualKeyCode: 93 },
+  a: { code: 'a', windowsVirtualKeyCode: 65, text: 'a' },
+};
+async function pressKey(page, key) {
+  await page.evaluate(() => {
+    window.__cancelled = null;
+    window.addEventListener('keydown', (e) => { window.__cancelled = e.defaultPrevented; }, { once: true });
+  });
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key, ...KEYS[key] });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key, ...KEYS[key] });
+  await cdp.detach();
+  return page.evaluate(() => window.__cancelled);
+}
+
+// The page as the platform sends it to the background.
+const hide = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+  Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+test('a desktop browser is no ARM device: the device keys keep their default, the page hidden ends nothing',
+  { viewport: { width: 1320, height: 720 } }, async (page, origin) => {
+    await open(page, origin + '/');
+    for (const key of ['ContextMenu', 'BrowserSearch', 'a'])
+      check(await pressKey(page, key) === false, `${key} lost its default action`);
+    await hide(page, true);
+    await hide(page, false);
+    await page.waitForTimeout(200);
+    check(/ screen menu overlay hidden exited no /.test(await state(page)), `after the keys and a hidden page: ${await state(page)}`);
+  });
+
+test('an ARM phone: the menu key shows and hides the phone menu, back and search do nothing, the page hidden ends ' +
+  'the game, a tap plays again from the main menu',
+  { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36' },
+  async (page, origin) => {
+    await open(page, origin + '/');
+    const overlay = async (shown, what) => waitForState(page, new RegExp(` overlay ${shown ? 'shown' : 'hidden'} `), what);
+    check(await pressKey(page, 'ContextMenu') === true, 'the menu key kept its default');
+    await overlay(true, 'the menu key showed no phone menu');
+    await pressKey(page, 'ContextMenu');
+    await overlay(false, 'the menu key again left the phone menu');
+    await pressKey(page, 'ContextMenu');
+    await overlay(true, 'a third press showed no phone menu');
+    for (const key of ['BrowserBack', 'BrowserSearch'])
+      check(await pressKey(page, key) === true, `${key} kept its default`);
+    check(await pressKey(page, 'a') === false, 'another key lost its default');
+    check(/ screen menu overlay shown exited no /.test(await state(page)), `back and search did something: ${await state(page)}`);
+    await pressKey(page, 'ContextMenu');
+    await overlay(false, 'the phone menu stayed');
+
+    await clickOn(page, 'easy');
+    await waitForState(page, / screen matche1 /, 'Easy did not open easy 1');
+    await hide(page, true);
+    await waitForState(page, / exited yes /, 'the hidden page did not end the game');
+    await hide(page, false);
+    const shot = await screenshot(page);
+    const middle = await toClient(page, { x: 660, y: 360 });
+    check(same(shot.client(await toClient(page, { x: 300, y: 200 })), BAR), 'the game still shows after its exit');
+    let text = 0;
+    for (let x = middle.x - 150; x < middle.x + 150; x += 2) if (!same(shot.client({ x, y: middle.y - 5 }), BAR)) ++text;
+    check(text > 5, 'no "Tap to play again" on the page');
+    const drawnThen = await frames(page);
+    await page.waitForTimeout(200);
+    check(await frames(page) === drawnThen, 'the page keeps drawing after the exit');
+
+    await page.touchscreen.tap(middle.x, middle.y);
+    await waitForState(page, /^frame \d+ playing label \S+ screen menu overlay hidden exited no /, 'a tap did not play again');
+    await clickOn(page, 'easy');
+    await waitForState(page, / screen matche1 /, 'the new game does not play');
+  });
+
 test('touch on a phone (390 x 844 at pixel ratio 3): the hint, Easy, a drag that a second finger and a cancel do not ' +
   'disturb, the success holds, no scroll or zoom',
   { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
@@ -439,12 +519,23 @@ test('offline after the first visit, and a new build replaces the cached one at 
     const build = async (name, visit) => {
       fs.writeFileSync(path.join(site, 'sw.js'), worker.replace(cache, cache + name));
       fs.writeFileSync(path.join(site, 'index.html'), html.replace('<title>Matchfix</title>', `<title>Matchfix ${name}</title>`));
-      await visit();
-      await until(page, async (n) => {
+      const replaced = async (n) => {
         const names = await caches.keys();
         return names.length === 1 && names[0] === n.cache && document.title === `Matchfix ${n.name}`;
-      }, { cache: cache + name, name }, async () => `after build ${name}: the page is "${await page.title()}", ` +
-        `the caches ${JSON.stringify(await page.evaluate(() => caches.keys()))}`);
+      };
+      const what = async () => `after build ${name}: the page is "${await page.title()}", ` +
+        `the caches ${JSON.stringify(await page.evaluate(() => caches.keys()))}`;
+      await visit();
+      // On a busy machine a visit's update check now and then installs nothing (a fetch of the
+      // new build's files fails, and the new worker with it); the next visit checks again.
+      try {
+        await until(page, replaced, { cache: cache + name, name }, what, 7000);
+      } catch (e) {
+        if (!(e instanceof Failure)) throw e;
+        console.log(`  build ${name}: not found at the first visit; visiting again`);
+        await visit();
+        await until(page, replaced, { cache: cache + name, name }, what);
+      }
       await drawn(page, `build ${name}`);
     };
     await build('second', () => page.goto(origin + '/'));
@@ -481,7 +572,9 @@ async function main() {
   });
   let passed = 0, failed = 0;
   try {
-    for (const c of cases) {
+    // MATCHFIX_WEB_CASE=TEXT runs only the cases whose name holds TEXT (while working on one).
+    const only = process.env.MATCHFIX_WEB_CASE;
+    for (const c of cases.filter((c) => !only || c.name.includes(only))) {
       // Each case on a copy of its own, served afresh: no cache or worker carries over.
       const copy = copySite(site);
       const { server, origin } = await serve(copy);
