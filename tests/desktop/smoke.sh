@@ -108,18 +108,25 @@ at() {
 }
 move() { xdotool mousemove --window "$window" $(at "$1" "$2"); }
 key() { xdotool key --clearmodifiers "$1"; sleep 0.2; }
+# From the main menu, by its Easy button, into easy level 1 ($1: what a failure message starts with).
+enter_easy1() {
+    move 660 300
+    sleep 0.1
+    xdotool click 1
+    wait_for 10 has_label matche1 || fail "${1:-}clicking Easy did not enter easy level 1"
+}
+# The mouse button down on matche1_6 at its home (570, 225).
+press_match() {
+    move 570 225
+    sleep 0.1
+    xdotool mousedown 1
+}
 
 start_game desktop_smoke
-# The main menu's Easy button.
-move 660 300
-sleep 0.1
-xdotool click 1
-wait_for 10 has_label matche1 || fail "clicking Easy did not enter easy level 1"
+enter_easy1
 
-# matche1_6 from its home (570, 225) to its first snap (165, 390), in steps, as a hand drags.
-move 570 225
-sleep 0.1
-xdotool mousedown 1
+# matche1_6 from its home to its first snap (165, 390), in steps, as a hand drags.
+press_match
 for step in 1 2 3 4 5 6 7 8; do
     move $((570 + (165 - 570) * step / 8)) $((225 + (390 - 225) * step / 8))
     sleep 0.03
@@ -171,10 +178,7 @@ expect_exit "ARM, Exit button"
 
 # Another ARM run: the window hidden mid-level is the deactivation, and the game ends at once.
 start_game arm_deactivate MATCHFIX_TEST_ARCH=ARM
-move 660 300
-sleep 0.1
-xdotool click 1
-wait_for 10 has_label matche1 || fail "ARM: clicking Easy did not enter easy level 1"
+enter_easy1 "ARM: "
 xdotool windowunmap "$window"
 expect_exit "ARM, window hidden mid-level"
 
@@ -188,13 +192,8 @@ grep -q "a 8000x6000 window does not fit the display; it is ${width}x${height}" 
 
 # The window destroyed by another program while a piece is dragged.
 start_game destroyed
-move 660 300
-sleep 0.1
-xdotool click 1
-wait_for 10 has_label matche1 || fail "clicking Easy did not enter easy level 1"
-move 570 225
-sleep 0.1
-xdotool mousedown 1
+enter_easy1
+press_match
 move 400 300
 sleep 0.1
 "$destroy_window" "$window"
