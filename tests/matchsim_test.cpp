@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "shell/readout.h"
+#include "tests/resident.h"
 #include "tools/matchsim/scenario.h"
 
 namespace {
@@ -82,6 +83,24 @@ TEST(Matchsim, AScriptThatCannotBeReadOrAnOutputThatCannotBeWrittenExitsTwo) {
     std::ostringstream err2;
     EXPECT_EQ(matchsim::run(script, full, err2), 2);
     EXPECT_EQ(err2.str(), "line 2: cannot write the output\n");
+}
+
+TEST(Matchsim, ALongScriptRunsInTheSameMemory) {
+    // Half a million lines, made as they are read: kept whole, they would take some 85 MB.
+    struct Lines : std::streambuf {
+        long left = 500'000;
+        char line[7] = {'t', 'i', 'c', 'k', ' ', '0', '\n'};
+        int_type underflow() override {
+            if (left-- == 0) return traits_type::eof();
+            setg(line, line, line + sizeof line);
+            return traits_type::to_int_type(line[0]);
+        }
+    } lines;
+    std::istream script(&lines);
+    std::ostringstream out, err;
+    const long before = residentBytes();
+    EXPECT_EQ(matchsim::run(script, out, err), 0);
+    EXPECT_LT(residentBytes() - before, 8L << 20) << "bytes grown while the script ran";
 }
 
 TEST(Matchsim, PrintsEveryFiniteNumberInFull) {

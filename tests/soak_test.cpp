@@ -3,9 +3,6 @@
 // memory flat once every screen has been shown. Under the sanitizers the counts are a tenth.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <fstream>
 #include <random>
 #include <set>
 
@@ -13,6 +10,7 @@
 #include "shell/game.h"
 #include "shell/readout.h"
 #include "tests/invariants.h"
+#include "tests/resident.h"
 
 namespace {
 
@@ -21,14 +19,6 @@ constexpr long kScale = 10;
 #else
 constexpr long kScale = 1;
 #endif
-
-// Resident memory of this process, in bytes.
-long residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 struct Soak : ::testing::Test {
     shell::Game game{assets::symbolInfo};
