@@ -100,7 +100,9 @@ TEST(Matchsim, ALongScriptRunsInTheSameMemory) {
     std::ostringstream out, err;
     const long before = residentBytes();
     EXPECT_EQ(matchsim::run(script, out, err), 0);
-    EXPECT_LT(residentBytes() - before, 8L << 20) << "bytes grown while the script ran";
+    if (kResidentTellsFlatMemory) {
+        EXPECT_LT(residentBytes() - before, 8L << 20) << "bytes grown while the script ran";
+    }
 }
 
 TEST(Matchsim, PrintsEveryFiniteNumberInFull) {

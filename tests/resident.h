@@ -5,6 +5,14 @@
 
 #include <fstream>
 
+// Under the address sanitizer freed memory stays resident for a while (its quarantine): there, a
+// test that allocates and frees as it goes cannot tell flat memory by this measure.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kResidentTellsFlatMemory = false;
+#else
+inline constexpr bool kResidentTellsFlatMemory = true;
+#endif
+
 // Resident memory of this process, in bytes.
 inline long residentBytes() {
     std::ifstream statm("/proc/self/statm");
