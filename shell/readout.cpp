@@ -17,12 +17,14 @@ std::string text(const rt::Player& p, rt::Atom a) { return a == rt::kNoAtom ? "-
 }  // namespace
 
 std::string formatNumber(double v) {
-    const double rounded = std::round(v * 1000) / 1000;
+    // From 1e15 on a double holds no thousandths to round to (and scaling the largest would overflow).
+    const double rounded = std::fabs(v) < 1e15 ? std::round(v * 1000) / 1000 : v;
     if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e15) return std::to_string(static_cast<long long>(rounded));
     const int n = std::snprintf(nullptr, 0, "%.3f", rounded);
     std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
     std::snprintf(s.data(), s.size() + 1, "%.3f", rounded);
     while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
 }
 

@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+#include "shell/readout.h"
+#include "tests/resident.h"
 #include "tools/matchsim/scenario.h"
 
 namespace {
@@ -21,7 +23,7 @@ Outcome run(const std::string& script) {
 
 TEST(Matchsim, ScriptsThatCannotRunExitTwoNamingTheLine) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* err;
     };
     const Case cases[] = {
@@ -42,6 +44,12 @@ TEST(Matchsim, ScriptsThatCannotRunExitTwoNamingTheLine) {
         {"expect pos matche1_6 1 2\n", "line 1: no live instance \"matche1_6\"\n"},
         {"state\narch ARM\n", "line 2: arch comes before the game starts\n"},
         {"snapshot /tmp/x.png\n", "line 1: snapshot: not available in this build (it has no renderer)\n"},
+        // Numbers beyond their type, or coordinates beyond the bound, are malformed.
+        {"tick 99999999999999999999\n", "line 1: malformed number \"99999999999999999999\"\n"},
+        {"expect frame 99999999999999999999\n", "line 1: malformed number \"99999999999999999999\"\n"},
+        {"down 1e306 0\n", "line 1: malformed number \"1e306\"\n"},
+        {"drag matche1_6 0 -1000000000.5\n", "line 1: malformed number \"-1000000000.5\"\n"},
+        {"state\n" + std::string(4097, ' ') + "\n", "line 2: line longer than 4096 characters\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -52,11 +60,63 @@ TEST(Matchsim, ScriptsThatCannotRunExitTwoNamingTheLine) {
 }
 
 TEST(Matchsim, NothingRunsPastABadLine) {
-    // A line of bad form stops the script before anything runs; a line that fails while running
-    // stops it there, after the lines before it ran.
-    EXPECT_EQ(run("state\ntick 3\nbogus\n").out, "");
-    const Outcome o = run("state\nclick nobody\nstate\n");
-    EXPECT_EQ(o.out, "frame 1 playing label menu screen menu overlay hidden exited no banners 1\n");
+    // A line of bad form, or one that fails while running, stops the script there, after the
+    // lines before it ran.
+    const char* first = "frame 1 playing label menu screen menu overlay hidden exited no banners 1\n";
+    EXPECT_EQ(run("state\ntick 3\nbogus\nstate\n").out, first);
+    EXPECT_EQ(run("state\nclick nobody\nstate\n").out, first);
+}
+
+TEST(Matchsim, AScriptThatCannotBeReadOrAnOutputThatCannotBeWrittenExitsTwo) {
+    // A stream buffer whose every read and write fails, as a directory's or a full disk's does.
+    struct Broken : std::streambuf {
+        int_type underflow() override { throw std::ios_base::failure("read error"); }
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    } broken;
+    std::istream unreadable(&broken);
+    std::ostringstream out, err;
+    EXPECT_EQ(matchsim::run(unreadable, out, err), 2);
+    EXPECT_EQ(err.str(), "line 1: cannot read the script\n");
+
+    std::istringstream script("tick\nstate\ntick\n");
+    std::ostream full(&broken);
+    std::ostringstream err2;
+    EXPECT_EQ(matchsim::run(script, full, err2), 2);
+    EXPECT_EQ(err2.str(), "line 2: cannot write the output\n");
+}
+
+TEST(Matchsim, ALongScriptRunsInTheSameMemory) {
+    // Half a million lines, made as they are read: kept whole, they would take some 85 MB.
+    struct Lines : std::streambuf {
+        long left = 500'000;
+        char line[7] = {'t', 'i', 'c', 'k', ' ', '0', '\n'};
+        int_type underflow() override {
+            if (left-- == 0) return traits_type::eof();
+            setg(line, line, line + sizeof line);
+            return traits_type::to_int_type(line[0]);
+        }
+    } lines;
+    std::istream script(&lines);
+    std::ostringstream out, err;
+    const long before = residentBytes();
+    EXPECT_EQ(matchsim::run(script, out, err), 0);
+    if (kResidentTellsFlatMemory) {
+        EXPECT_LT(residentBytes() - before, 8L << 20) << "bytes grown while the script ran";
+    }
+}
+
+TEST(Matchsim, PrintsEveryFiniteNumberInFull) {
+    struct Case {
+        double v;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"}, {-0.0004, "0"}, {2.5, "2.5"}, {-3.125, "-3.125"}, {100.0004, "100"},
+        {999999999999999, "999999999999999"}, {1e15, "1000000000000000"}, {-2.5e15, "-2500000000000000"},
+        {1e20, "100000000000000000000"}, {1234567890123456.8, "1234567890123456.75"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shell::formatNumber(c.v), c.text) << c.v;
+    EXPECT_EQ(shell::formatNumber(1.7976931348623157e308).size(), 309u);
 }
 
 TEST(Matchsim, AFailedExpectationExitsOneSayingWhatWasExpected) {

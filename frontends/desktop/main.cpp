@@ -26,6 +26,7 @@
 #include "frontends/desktop/options.h"
 #include "frontends/desktop/tick_clock.h"
 #include "frontends/desktop/view.h"
+#include "frontends/desktop/x11_window.h"
 #include "shell/game.h"
 
 namespace desktop {
@@ -95,9 +96,12 @@ App::~App() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    settleX11();
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
-    if (sdlStarted_) SDL_Quit();
+    // With its window destroyed by another program, SDL's own ending would still send requests to
+    // that window, whose errors would then reach X's default handler: the process ends without it.
+    if (sdlStarted_ && !x11WindowLost()) SDL_Quit();
 }
 
 bool App::open(std::string& error) {
@@ -119,12 +123,19 @@ bool App::open(std::string& error) {
 
     int width = options_.width, height = options_.height;
     SDL_Rect usable;
-    if (!options_.sizeGiven && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
-        (width > usable.w || height > usable.h)) {
-        // The default size does not fit this display: as large as fits, keeping the stage's aspect.
-        const double f = std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
-        width = std::max(1, static_cast<int>(width * f));
-        height = std::max(1, static_cast<int>(height * f));
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 && (width > usable.w || height > usable.h)) {
+        if (options_.sizeGiven) {
+            // A size asked for that the display cannot show: each side at most the display's.
+            width = std::min(width, usable.w);
+            height = std::min(height, usable.h);
+            std::fprintf(stderr, "matchfix: a %dx%d window does not fit the display; it is %dx%d\n", options_.width,
+                         options_.height, width, height);
+        } else {
+            // The default size does not fit this display: as large as fits, keeping the stage's aspect.
+            const double f = std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
+            width = std::max(1, static_cast<int>(width * f));
+            height = std::max(1, static_cast<int>(height * f));
+        }
     }
     window_ = SDL_CreateWindow("Matchfix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -138,6 +149,7 @@ bool App::open(std::string& error) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
+    watchX11Window(window_);  // after the renderer, which may have made the window anew
     bool vsync = false;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -192,6 +204,8 @@ int App::run() {
             handle(e);
             while (!quit_ && SDL_PollEvent(&e)) handle(e);
         }
+        // Destroyed by another program: the game ends as when the window is closed.
+        if (x11WindowLost()) quit_ = true;
     }
     if (!options_.screenshot.empty() && !writeScreenshot(options_.screenshot)) {
         std::fprintf(stderr, "matchfix: cannot write the screenshot %s\n", options_.screenshot.c_str());
@@ -340,11 +354,12 @@ void App::draw() {
 
     const PixelSize out = drawableSize();
     if (out.width <= 0 || out.height <= 0) return;
-    // The texture matches the drawable, unless that exceeds what the renderer can hold: then it is
-    // as large as it can be and stretched, at a small loss of sharpness.
-    double f = 1;
-    if (maxTextureWidth_ > 0) f = std::min(f, static_cast<double>(maxTextureWidth_) / out.width);
-    if (maxTextureHeight_ > 0) f = std::min(f, static_cast<double>(maxTextureHeight_) / out.height);
+    // The texture matches the drawable, unless that exceeds what the renderer can hold (or, where
+    // it states no limit, the longest window side): then it is as large as it can be and
+    // stretched, at a small loss of sharpness.
+    const int maxWidth = maxTextureWidth_ > 0 ? maxTextureWidth_ : kMaxWindowSide;
+    const int maxHeight = maxTextureHeight_ > 0 ? maxTextureHeight_ : kMaxWindowSide;
+    const double f = std::min({1.0, static_cast<double>(maxWidth) / out.width, static_cast<double>(maxHeight) / out.height});
     const int w = std::max(1, static_cast<int>(out.width * f));
     const int h = std::max(1, static_cast<int>(out.height * f));
     if (!texture_ || w != frame_.width || h != frame_.height) {
@@ -358,6 +373,7 @@ void App::draw() {
         }
         textureFailed_ = false;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        frame_ = {};  // the old size's buffer goes before the new one is made
         frame_.width = w;
         frame_.height = h;
         frame_.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);

@@ -79,7 +79,7 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 
 const char* usage() {
     return "usage: matchfix [--size WxH] [--frames N] [--screenshot-on-exit FILE] [--log-labels] [--log-overlay]\n"
-           "  --size WxH                 initial window size (default 1320x720)\n"
+           "  --size WxH                 initial window size, each side 1..8192, at most the display's (default 1320x720)\n"
            "  --frames N                 quit after N ticks of the timeline (24 a second)\n"
            "  --screenshot-on-exit FILE  write what the window shows as a PNG when quitting\n"
            "  --log-labels               print \"label L\" for each new label the game enters\n"

@@ -17,7 +17,9 @@ struct Options {
     bool help = false;
 };
 
-inline constexpr int kMaxWindowSide = 16384;
+// The longest window side that can be asked for: that of the largest displays, and as long as
+// renderers' textures commonly go. A window larger than its display is made as large as the display.
+inline constexpr int kMaxWindowSide = 8192;
 
 // Reads argv[1..argc-1]. On a malformed command line returns false with `error` set to a
 // one-line message.

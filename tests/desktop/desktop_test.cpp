@@ -54,8 +54,9 @@ TEST(DesktopOptions, MalformedCommandLines) {
         {"--size", "1320"},          // no height
         {"--size", "1320x"},
         {"--size", "x720"},
-        {"--size", "0x720"},         // sides 1..16384
-        {"--size", "1320x16385"},
+        {"--size", "0x720"},         // sides 1..8192
+        {"--size", "1320x8193"},
+        {"--size", "16384x16384"},
         {"--size", "-5x720"},
         {"--size", "1320x720px"},    // nothing after the number
         {"--size", "99999999999x1"},  // out of range of int

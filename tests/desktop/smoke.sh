@@ -8,13 +8,16 @@
 # Then two runs that read the architecture "ARM" (MATCHFIX_TEST_ARCH): the menu key shows and
 # removes the phone menu overlay, back does nothing, and the overlay's Exit button closes the
 # window with status 0; and hiding the window mid-level (deactivation) ends the game at once.
+# Last, the window destroyed by another program in the middle of a drag: the game ends as a close
+# does (status 0, no X error report).
 #
-# usage: smoke.sh MATCHFIX OUTPUT_DIR
+# usage: smoke.sh MATCHFIX OUTPUT_DIR DESTROY_WINDOW
 # Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool on this machine).
 set -euo pipefail
 
 matchfix=$1
 out=$2
+destroy_window=$3
 width=1320 height=720  # the window, and the virtual screen around it
 
 for tool in Xvfb xdotool; do
@@ -54,6 +57,8 @@ wait_for() {
 has_label() { grep -qx "label $1" "$labels" 2>/dev/null; }
 has_line() { grep -qx "$1" "$labels" 2>/dev/null; }
 last_overlay() { grep '^overlay ' "$labels" 2>/dev/null | tail -n1; }
+# A PNG's width and height, from its header (big-endian), as WxH.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", ((($1*256)+$2)*256+$3)*256+$4, ((($5*256)+$6)*256+$7)*256+$8 }'; }
 alive() { kill -0 "$game_pid" 2>/dev/null; }
 # Gone, or a zombie that only waits for `wait`.
 exited() { ! alive || [ "$(cut -d' ' -f3 "/proc/$game_pid/stat" 2>/dev/null)" = Z ]; }
@@ -103,18 +108,25 @@ at() {
 }
 move() { xdotool mousemove --window "$window" $(at "$1" "$2"); }
 key() { xdotool key --clearmodifiers "$1"; sleep 0.2; }
+# From the main menu, by its Easy button, into easy level 1 ($1: what a failure message starts with).
+enter_easy1() {
+    move 660 300
+    sleep 0.1
+    xdotool click 1
+    wait_for 10 has_label matche1 || fail "${1:-}clicking Easy did not enter easy level 1"
+}
+# The mouse button down on matche1_6 at its home (570, 225).
+press_match() {
+    move 570 225
+    sleep 0.1
+    xdotool mousedown 1
+}
 
 start_game desktop_smoke
-# The main menu's Easy button.
-move 660 300
-sleep 0.1
-xdotool click 1
-wait_for 10 has_label matche1 || fail "clicking Easy did not enter easy level 1"
+enter_easy1
 
-# matche1_6 from its home (570, 225) to its first snap (165, 390), in steps, as a hand drags.
-move 570 225
-sleep 0.1
-xdotool mousedown 1
+# matche1_6 from its home to its first snap (165, 390), in steps, as a hand drags.
+press_match
 for step in 1 2 3 4 5 6 7 8; do
     move $((570 + (165 - 570) * step / 8)) $((225 + (390 - 225) * step / 8))
     sleep 0.03
@@ -139,10 +151,10 @@ game_pid=''
 order=$(awk '$0 == "label menu" && n == 0 { n = 1 } $0 == "label matche1" && n == 1 { n = 2 } $0 == "label 6+3" && n == 2 { n = 3 } END { print n }' "$labels")
 [ "$order" = 3 ] || fail "labels out of order"
 
-# The screenshot: a PNG of the window's size (its header's width and height, big-endian).
+# The screenshot: a PNG of the window's size.
 [ -s "$shot" ] || fail "no screenshot written"
 [ "$(head -c 8 "$shot" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the screenshot is not a PNG"
-size=$(od -An -tu1 -j16 -N8 "$shot" | awk '{ printf "%dx%d", ((($1*256)+$2)*256+$3)*256+$4, ((($5*256)+$6)*256+$7)*256+$8 }')
+size=$(png_size "$shot")
 [ "$size" = "${width}x${height}" ] || fail "the screenshot is $size, not ${width}x${height}"
 
 # An ARM run: menu shows the overlay, menu again removes it, back does nothing, and the overlay's
@@ -166,11 +178,27 @@ expect_exit "ARM, Exit button"
 
 # Another ARM run: the window hidden mid-level is the deactivation, and the game ends at once.
 start_game arm_deactivate MATCHFIX_TEST_ARCH=ARM
-move 660 300
-sleep 0.1
-xdotool click 1
-wait_for 10 has_label matche1 || fail "ARM: clicking Easy did not enter easy level 1"
+enter_easy1 "ARM: "
 xdotool windowunmap "$window"
 expect_exit "ARM, window hidden mid-level"
+
+# A window asked for larger than the display is as large as the display, and says so.
+big=$out/big.png
+errors=$out/big.stderr.log
+"$matchfix" --size 8000x6000 --frames 2 --screenshot-on-exit "$big" >/dev/null 2>"$errors" || fail "--size 8000x6000 failed"
+size=$(png_size "$big")
+[ "$size" = "${width}x${height}" ] || fail "--size 8000x6000 on a ${width}x${height} display made a $size window"
+grep -q "a 8000x6000 window does not fit the display; it is ${width}x${height}" "$errors" || fail "--size 8000x6000: no note"
+
+# The window destroyed by another program while a piece is dragged.
+start_game destroyed
+enter_easy1
+press_match
+move 400 300
+sleep 0.1
+"$destroy_window" "$window"
+xdotool mouseup 1
+expect_exit "window destroyed during a drag"
+grep -q 'X Error' "$errors" && fail "window destroyed during a drag: an X error report"
 
 echo "passed; what the windows showed: $out/*.png"

@@ -8,5 +8,10 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return levelcheck::run(args, levels::catalogue(), std::cout, std::cerr);
+    const int status = levelcheck::run(args, levels::catalogue(), std::cout, std::cerr);
+    if (!std::cout.flush()) {
+        std::cerr << "levelcheck: cannot write the output\n";
+        return 2;
+    }
+    return status;
 }

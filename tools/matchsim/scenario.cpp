@@ -1,9 +1,11 @@
-// The scenario runner: a script is checked line by line for its form first, then run against a
-// headless shell::Game, command by command.
+// The scenario runner: a script is read, checked for its form and run against a headless
+// shell::Game one line at a time, so that memory stays the same however long the script is.
 #include "tools/matchsim/scenario.h"
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <istream>
 #include <memory>
@@ -26,17 +28,25 @@ struct ScriptError {
     std::string what;
 };
 
+// A coordinate beyond this many stage units either way is refused: far enough off the stage for
+// any test, near enough that a position or a drag's offset never loses its thousandths.
+constexpr double kMaxCoordinate = 1e9;
+
+// The longest line a script may have; a longer one is refused before it is read in full.
+constexpr std::size_t kMaxLine = 4096;
+
 double parseNumber(const std::string& word) {
     char* end = nullptr;
     const double v = std::strtod(word.c_str(), &end);
-    if (word.empty() || *end != '\0' || !std::isfinite(v)) throw ScriptError{"malformed number \"" + word + "\""};
+    if (word.empty() || *end != '\0' || !(std::fabs(v) <= kMaxCoordinate)) throw ScriptError{"malformed number \"" + word + "\""};
     return v;
 }
 
 long parseCount(const std::string& word) {
     char* end = nullptr;
+    errno = 0;
     const long v = std::strtol(word.c_str(), &end, 10);
-    if (word.empty() || *end != '\0' || v < 0) throw ScriptError{"malformed number \"" + word + "\""};
+    if (word.empty() || *end != '\0' || v < 0 || errno == ERANGE) throw ScriptError{"malformed number \"" + word + "\""};
     return v;
 }
 
@@ -47,7 +57,7 @@ bool parseYesNo(const std::string& word, const char* yes, const char* no) {
 }
 
 struct Command {
-    int line = 0;
+    std::uint64_t line = 0;
     std::vector<std::string> words;
     std::string rest;  // the line after the command word, without the whitespace around it
 };
@@ -264,43 +274,55 @@ bool Session::expect(const Command& c) {
     return false;
 }
 
+// Reads the next line of `in` into `line`, without its end. Returns false at the end of the script;
+// a line longer than kMaxLine is an error, and so is a script that cannot be read.
+bool readLine(std::istream& in, std::string& line) {
+    line.clear();
+    for (int ch = in.get(); ch != std::char_traits<char>::eof(); ch = in.get()) {
+        if (ch == '\n') return true;
+        if (line.size() == kMaxLine) throw ScriptError{"line longer than " + std::to_string(kMaxLine) + " characters"};
+        line.push_back(static_cast<char>(ch));
+    }
+    if (in.bad()) throw ScriptError{"cannot read the script"};
+    return !line.empty();
+}
+
+// The command on one line, or a command without words for a blank or comment line.
+Command parseLine(std::uint64_t number, std::string& line) {
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    Command c{number, {}, {}};
+    std::istringstream words(line);
+    for (std::string word; words >> word;) c.words.push_back(word);
+    if (c.words.empty()) return c;
+    const std::size_t from = line.find_first_not_of(" \t", line.find(c.words[0]) + c.words[0].size());
+    if (from != std::string::npos) c.rest = line.substr(from, line.find_last_not_of(" \t\r") + 1 - from);
+    return c;
+}
+
 }  // namespace
 
 int run(std::istream& script, std::ostream& out, std::ostream& err, const Options& options) {
-    std::vector<Command> commands;
-    std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        Command c{number, {}, {}};
-        std::istringstream words(line);
-        for (std::string word; words >> word;) c.words.push_back(word);
-        if (c.words.empty()) continue;
-        const std::size_t from = line.find_first_not_of(" \t", line.find(c.words[0]) + c.words[0].size());
-        if (from != std::string::npos) c.rest = line.substr(from, line.find_last_not_of(" \t\r") + 1 - from);
-        try {
-            checkForm(c);
-        } catch (const ScriptError& e) {
-            err << "line " << number << ": " << e.what << '\n';
-            return 2;
-        }
-        commands.push_back(std::move(c));
-    }
-
     Session session(out, options);
-    for (const Command& c : commands) {
+    std::string line;
+    for (std::uint64_t number = 1;; ++number) {
         try {
-            if (!session.run(c)) {
-                out.flush();
-                err << "line " << c.line << ": " << session.failure << '\n';
+            if (!readLine(script, line)) break;
+            const Command c = parseLine(number, line);
+            if (c.words.empty()) continue;
+            checkForm(c);
+            const bool held = session.run(c);
+            if (!out.flush()) throw ScriptError{"cannot write the output"};
+            if (!held) {
+                err << "line " << number << ": " << session.failure << '\n';
                 return 1;
             }
         } catch (const ScriptError& e) {
             out.flush();
-            err << "line " << c.line << ": " << e.what << '\n';
+            err << "line " << number << ": " << e.what << '\n';
             return 2;
         } catch (const std::exception& e) {
             out.flush();
-            err << "line " << c.line << ": " << e.what() << '\n';
+            err << "line " << number << ": " << e.what() << '\n';
             return 2;
         }
     }

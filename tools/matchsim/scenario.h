@@ -1,5 +1,5 @@
 // The scenario language of matchsim: one command a line, run against a headless game.
-// See the command table in DESIGN.md; `run` returns the process exit status
+// docs/scenarios.md describes every command; `run` returns the process exit status
 // (0 every expectation held, 1 an expectation failed, 2 the script cannot run).
 #pragma once
 
