@@ -40,16 +40,17 @@ const TierStyle& menuChoiceStyle(std::int32_t choice) {
 
 rt::SymbolInfo symbolInfo(rt::SymbolRef ref) {
     const GridId grid = gridParam(ref.param);
+    constexpr rt::Cue tick = shell::cue(shell::Cue::Tick), tap = shell::cue(shell::Cue::Tap);
     switch (shell::symbolOf(ref)) {
-        case Symbol::MatchH: return {rt::centredRect(matchLength(grid), kMatchHitThickness)};
-        case Symbol::MatchV: return {rt::centredRect(kMatchHitThickness, matchLength(grid))};
-        case Symbol::MenuButton: return {around(kMenuButton)};
-        case Symbol::BackButton: return {around(kBackButton)};
-        case Symbol::EndButton: return {around(kEndButton)};
+        case Symbol::MatchH: return {rt::centredRect(matchLength(grid), kMatchHitThickness), false, tick};
+        case Symbol::MatchV: return {rt::centredRect(kMatchHitThickness, matchLength(grid)), false, tick};
+        case Symbol::MenuButton: return {around(kMenuButton), false, tap};
+        case Symbol::BackButton: return {around(kBackButton), false, tap};
+        case Symbol::EndButton: return {around(kEndButton), false, tap};
         case Symbol::NextButton:
-        case Symbol::PrevButton: return {around(kLevelButton)};
-        case Symbol::LevelMenuButton: return {around(kLevelMenuButton)};
-        case Symbol::PhoneMenuExit: return {around(kPhoneMenuExit)};
+        case Symbol::PrevButton: return {around(kLevelButton), false, tap};
+        case Symbol::LevelMenuButton: return {around(kLevelMenuButton), false, tap};
+        case Symbol::PhoneMenuExit: return {around(kPhoneMenuExit), false, tap};
         case Symbol::PhoneMenu: return {around(kPhoneMenu)};
         case Symbol::Success: return {{}, true};
         case Symbol::EndScreen: return {{}, tierParam(ref.param) == board::Tier::Hard};
