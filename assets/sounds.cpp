@@ -1,6 +1,6 @@
 // The cues' synthesis and the mixer. Each cue is a sum of damped partials (a tone that starts
 // at once and dies away exponentially) with a little noise for the wooden ones; each partial is
-// a rotating phasor, so a cue costs a few multiplications a sample and no sine calls.
+// a rotating, shrinking phasor, so a cue costs a few multiplications a sample and no sine calls.
 #include "assets/sounds.h"
 
 #include <algorithm>
@@ -61,20 +61,30 @@ const Recipe& recipe(shell::Cue cue) {
 
 std::vector<float> synthesize(const Recipe& r, int rate) {
     const auto n = static_cast<std::size_t>(r.seconds * rate);
-    std::vector<double> acc(n, 0.0);
+    // Each partial is a phasor z = amplitude * e^(i * phase), turned and shrunk by one complex
+    // factor a sample; its imaginary part is the tone, which rises from zero without a click.
+    // All partials step in one loop, so that their independent chains overlap.
+    struct Phasor {
+        double re, im, stepRe, stepIm;
+        std::size_t from;
+    };
+    std::vector<Phasor> phasors;
     for (const Partial& p : r.partials) {
         const double w = 2 * std::numbers::pi * p.hz / rate;
-        const double cw = std::cos(w), sw = std::sin(w);
         const double fall = std::exp(-1.0 / (p.decay * rate));
-        // The phasor (c, s) starts at angle zero, so the tone rises from silence without a click.
-        double amp = p.level, c = 1, s = 0;
-        for (auto k = static_cast<std::size_t>(p.onset * rate); k < n; ++k) {
-            acc[k] += amp * s;
-            const double c2 = c * cw - s * sw;
-            s = s * cw + c * sw;
-            c = c2;
-            amp *= fall;
+        phasors.push_back({p.level, 0, fall * std::cos(w), fall * std::sin(w), static_cast<std::size_t>(p.onset * rate)});
+    }
+    std::vector<double> acc(n, 0.0);
+    for (std::size_t k = 0; k < n; ++k) {
+        double sum = 0;
+        for (Phasor& z : phasors) {
+            if (k < z.from) continue;
+            sum += z.im;
+            const double re = z.re * z.stepRe - z.im * z.stepIm;
+            z.im = z.re * z.stepIm + z.im * z.stepRe;
+            z.re = re;
         }
+        acc[k] = sum;
     }
     if (r.noise > 0) {
         // A fixed seed: the same knock on every start. Lightly low-passed, so it sounds of wood.
