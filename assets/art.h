@@ -116,5 +116,6 @@ void drawLevelTitle(rt::Canvas& c, rt::Point at, int levelIndex);
 void drawEndScreen(rt::Canvas& c, board::Tier tier, int localFrame);
 void drawPhoneMenu(rt::Canvas& c, rt::Point at);
 void drawSuccess(rt::Canvas& c, int successIndex, int localFrame);
+void drawSolvedGlow(rt::Canvas& c, int successIndex, int localFrame);
 
 }  // namespace assets

@@ -52,7 +52,8 @@ rt::SymbolInfo symbolInfo(rt::SymbolRef ref) {
         case Symbol::LevelMenuButton: return {around(kLevelMenuButton), false, tap};
         case Symbol::PhoneMenuExit: return {around(kPhoneMenuExit), false, tap};
         case Symbol::PhoneMenu: return {around(kPhoneMenu)};
-        case Symbol::Success: return {{}, true};
+        case Symbol::Success:
+        case Symbol::SolvedGlow: return {{}, true};
         case Symbol::EndScreen: return {{}, tierParam(ref.param) == board::Tier::Hard};
         default: return {};
     }
@@ -99,6 +100,7 @@ void drawSymbol(rt::Canvas& c, rt::SymbolRef ref, rt::Point at, int frame) {
             drawButton(c, at, kLevelMenuButton, "Menu", neutral.accent, neutral.accentDark, 26);
             break;
         case Symbol::Success: fullScreen([&] { drawSuccess(c, param, frame); }); break;
+        case Symbol::SolvedGlow: fullScreen([&] { drawSolvedGlow(c, param, frame); }); break;
         case Symbol::EndScreen: fullScreen([&] { drawEndScreen(c, tierParam(param), frame); }); break;
         case Symbol::EndButton: {
             switch (static_cast<shell::EndChoice>(param)) {

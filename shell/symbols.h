@@ -29,6 +29,7 @@ enum class Symbol : std::uint16_t {
     PrevButton,
     LevelMenuButton,
     Success,          // a success sequence, over its frames; param: success index (catalogue order)
+    SolvedGlow,       // the board lit while a success sequence plays, below the pieces; param: success index
     EndScreen,        // param: Tier (the hard one is a short celebration)
     EndButton,        // param: EndChoice
     PhoneMenu,        // the overlay that the menu key shows

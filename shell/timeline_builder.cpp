@@ -1,6 +1,6 @@
 // Authors the root timeline: the screens, the 60 level blocks with their pieces and buttons, and
-// the art placed over them. Stacking order, bottom first: backdrop, titles and signs, buttons, the
-// fixed pieces in piece order, the movable pieces, success art. Frame cues: each success
+// the art placed over them. Stacking order, bottom first: backdrop, titles and signs, the solved
+// glow, buttons, the fixed pieces in piece order, the movable pieces, success art. Frame cues: each success
 // sequence's first frame chimes, the hard end screen's first frame chimes brighter.
 #include <string>
 
@@ -57,6 +57,11 @@ void placeLevel(rt::Timeline& t, const board::LevelRecord& level, int index, int
     t.place("", InstanceKind::Art, symbol(Symbol::GridGuides, grid), {}, first, last);
     t.place("", InstanceKind::Art, symbol(Symbol::Operator, level.op | (grid << 8)), {(g.op.from + g.op.to) / 2.0, signY}, first, last);
     t.place("", InstanceKind::Art, symbol(Symbol::Equals, grid), {(g.equals.from + g.equals.to) / 2.0, signY}, first, last);
+    // While a success sequence plays, the board glows below the pieces.
+    for (int begin = level.loopBackFrame + 1, k = 0; const board::SuccessSequence& seq : level.successSequences) {
+        t.place("", InstanceKind::Art, symbol(Symbol::SolvedGlow, successIndex + k++), {}, begin, seq.stopFrame);
+        begin = seq.stopFrame + 1;
+    }
     // The buttons lie below the pieces: a match let go over a button is received by the match
     // itself and follows its release rule. Pieces at home stand clear of every button.
     for (const board::LevelButton& b : level.buttons) {
