@@ -108,7 +108,7 @@ void drawSuccess(rt::Canvas& c, int index, int frame) {
     }
     c.fillRoundedRect(ribbon.offset({0, 6}), 20, colour::shadow(0.22f));
     c.fillRoundedRect(ribbon, 20, s.accent);
-    c.fillRoundedRect({ribbon.x0 + 6, ribbon.y0 + 4, ribbon.x1 - 6, centre.y}, 16, rt::rgb(0xffffff, 0.16f));
+    c.fillRoundedRect({ribbon.x0 + 6, ribbon.y0 + 4, ribbon.x1 - 6, centre.y}, 16, rt::rgb(0xffffff, kFaceLight));
     c.strokeRoundedRect({ribbon.x0 + 5, ribbon.y0 + 5, ribbon.x1 - 5, ribbon.y1 - 5}, 16, 2,
                         rt::rgb(0xffffff, 0.45f));
 
