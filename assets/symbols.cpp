@@ -54,7 +54,7 @@ rt::SymbolInfo symbolInfo(rt::SymbolRef ref) {
         case Symbol::PhoneMenu: return {around(kPhoneMenu)};
         case Symbol::Success:
         case Symbol::SolvedGlow: return {{}, true};
-        case Symbol::EndScreen: return {{}, tierParam(ref.param) == board::Tier::Hard};
+        case Symbol::EndScreen: return {{}, true};
         default: return {};
     }
 }
@@ -94,7 +94,8 @@ void drawSymbol(rt::Canvas& c, rt::SymbolRef ref, rt::Point at, int frame) {
         }
         case Symbol::NextButton: drawButton(c, at, kLevelButton, "Next", neutral.accent, neutral.accentDark, 28, Arrow::Right); break;
         case Symbol::PrevButton:
-            drawButton(c, at, kLevelButton, "Previous", neutral.accent, neutral.accentDark, 28, Arrow::Left);
+            drawButton(c, at, kLevelButton, param == static_cast<std::int32_t>(shell::PrevTo::Menu) ? "Main menu" : "Previous",
+                       neutral.accent, neutral.accentDark, 28, Arrow::Left);
             break;
         case Symbol::LevelMenuButton:
             drawButton(c, at, kLevelMenuButton, "Menu", neutral.accent, neutral.accentDark, 26);

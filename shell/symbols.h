@@ -26,7 +26,7 @@ enum class Symbol : std::uint16_t {
     MatchH,           // a horizontal match; param: GridId (its length follows the grid's spans)
     MatchV,           // a vertical match; param: GridId
     NextButton,       // level buttons
-    PrevButton,
+    PrevButton,       // param: PrevTo
     LevelMenuButton,
     Success,          // a success sequence, over its frames; param: success index (catalogue order)
     SolvedGlow,       // the board lit while a success sequence plays, below the pieces; param: success index
@@ -50,6 +50,7 @@ constexpr const char* cueName(rt::Cue c) { return c < std::size(kCueNames) ? kCu
 enum class Backdrop : std::int32_t { Menu, HowToPlay, Easy, Medium, Hard, EasyEnd, MediumEnd, HardEnd };
 enum class MenuChoice : std::int32_t { Easy, Medium, Hard, HowToPlay };
 enum class EndChoice : std::int32_t { ToMedium, ToHard, ToMenu };
+enum class PrevTo : std::int32_t { Level, Menu };
 using board::GridId;
 
 constexpr rt::SymbolRef symbol(Symbol s, std::int32_t param = 0) { return {static_cast<std::uint16_t>(s), param}; }

@@ -26,14 +26,17 @@ Backdrop backdropOf(board::Tier tier) {
 
 rt::Point at(board::Position p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
-// Where a level button stands and what it shows, by the kind its name begins with.
+// Where a level button stands and what it shows, by the kind its name begins with (and for
+// Previous, where it leads).
 struct ButtonArt {
     rt::Point at;
     rt::SymbolRef symbol;
 };
-ButtonArt levelButtonArt(const std::string& name) {
+ButtonArt levelButtonArt(const board::LevelButton& b) {
+    const std::string& name = b.instanceName;
     if (name.rfind("next_", 0) == 0) return {layout::kNext, symbol(Symbol::NextButton)};
-    if (name.rfind("prev_", 0) == 0) return {layout::kPrev, symbol(Symbol::PrevButton)};
+    // Previous on a tier's first level leads to the main menu, and says so.
+    if (name.rfind("prev_", 0) == 0) return {layout::kPrev, symbol(Symbol::PrevButton, b.target == "menu" ? PrevTo::Menu : PrevTo::Level)};
     return {layout::kLevelMenu, symbol(Symbol::LevelMenuButton)};
 }
 
@@ -65,7 +68,7 @@ void placeLevel(rt::Timeline& t, const board::LevelRecord& level, int index, int
     // The buttons lie below the pieces: a match let go over a button is received by the match
     // itself and follows its release rule. Pieces at home stand clear of every button.
     for (const board::LevelButton& b : level.buttons) {
-        const ButtonArt art = levelButtonArt(b.instanceName);
+        const ButtonArt art = levelButtonArt(b);
         t.place(b.instanceName, InstanceKind::Button, art.symbol, art.at, first, last);
     }
     // The movable pieces lie above the fixed ones, so that a movable piece let go anywhere on the
