@@ -33,6 +33,8 @@ TEST(Sound, AScriptedSessionPlaysItsCuesInOrder) {
         {"a press ticks, a snap clicks, the success chimes once",
          "click easy\ndrag matche1_6 100 400\ntick 30\nsounds\n", "tap\ntick\nclick\nchime\n"},
         {"a release outside every rectangle clicks home", "click easy\ndrag matche1_6 700 200\nsounds\n", "tap\ntick\nclick\n"},
+        {"a match let go over Next goes home with a click, and Next is not pressed",
+         "click easy\ndrag matche1_6 1170 600\nsounds\n", "tap\ntick\nclick\n"},
         {"a fixed piece let go goes home with a click", "click easy\ndrag matche1_1 400 400\nsounds\n", "tap\ntick\nclick\n"},
         {"a release off the stage leaves the drag on, silently", "click easy\nsounds\ndown 570 225\nup -20 400\nsounds\n",
          "tap\ntick\n"},
