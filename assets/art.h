@@ -3,7 +3,9 @@
 // assets/; the rest of the game sees assets/symbols.h only.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/records.h"
 #include "runtime/canvas.h"
@@ -43,6 +45,17 @@ struct TierStyle {
 const TierStyle& tierStyle(board::Tier tier);
 // The neutral style of the how-to-play screen and other screens of no tier.
 const TierStyle& neutralStyle();
+
+// How much white lights the upper half of a button's face and of a ribbon.
+inline constexpr float kFaceLight = 0.12f;
+
+// Every text on a button, ribbon or title, with the lightest background it stands on, for the
+// contrast check (tests/contrast_test.cpp).
+struct TextOnColour {
+    std::string what;
+    rt::Color text, background;
+};
+std::vector<TextOnColour> textColourPairs();
 
 // ---- sizes shared by drawing and hit bounds -------------------------------------------------
 // A match's length follows the spans of its grid (170 in easy and medium, 140 in hard), a little
@@ -116,5 +129,6 @@ void drawLevelTitle(rt::Canvas& c, rt::Point at, int levelIndex);
 void drawEndScreen(rt::Canvas& c, board::Tier tier, int localFrame);
 void drawPhoneMenu(rt::Canvas& c, rt::Point at);
 void drawSuccess(rt::Canvas& c, int successIndex, int localFrame);
+void drawSolvedGlow(rt::Canvas& c, int successIndex, int localFrame);
 
 }  // namespace assets

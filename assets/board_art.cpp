@@ -1,5 +1,5 @@
 // The art of a level's board: the slot marks of its digit places, the operator and the equals
-// sign (chalk on the board, never matches).
+// sign (chalk on the board, never matches); and the application's icon, a match on the board.
 #include "assets/art.h"
 #include "board/grid.h"
 
@@ -60,6 +60,20 @@ void drawEquals(rt::Canvas& c, rt::Point at, GridId grid) {
     const SignSize s = signSize(grid);
     chalkStroke(c, {at.x - s.arm, at.y - s.gap}, {at.x + s.arm, at.y - s.gap + 1}, s.width, colour::chalk);
     chalkStroke(c, {at.x - s.arm, at.y + s.gap + 1}, {at.x + s.arm, at.y + s.gap}, s.width, colour::chalk);
+}
+
+// One match across the easy board's green, head up and to the right, in a rounded square.
+void drawIcon(rt::Canvas& c, double side) {
+    const TierStyle& s = tierStyle(board::Tier::Easy);
+    const double k = side / 100;
+    c.save();
+    c.scale(k, k);
+    c.fillRoundedRect({2, 2, 98, 98}, 20, s.boardEdge);
+    c.fillRoundedRect({6, 6, 94, 94}, 17, s.board);
+    c.translate(50, 50);
+    c.rotate(0.785398);  // a quarter turn's half: the match lies on the diagonal
+    drawMatch(c, {0, 0}, true, 96, 13);
+    c.restore();
 }
 
 }  // namespace assets

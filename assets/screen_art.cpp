@@ -23,16 +23,28 @@ void header(rt::Canvas& c, const TierStyle& s) {
 }
 
 // Rays of light from `centre`, out to `radius` (kept clear of the banner slot by the caller).
+// Rays around `centre` that end on an arc and fade out towards their ends: each ray is drawn
+// to three radii, so that its inner part is the most solid.
 void sunburst(rt::Canvas& c, rt::Point centre, double radius, int rays, rt::Color col) {
-    c.beginPath();
-    for (int i = 0; i < rays; ++i) {
-        const double a0 = 2 * kPi * i / rays, a1 = a0 + kPi / rays;
-        c.moveTo(centre);
-        c.lineTo({centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)});
-        c.lineTo({centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)});
-        c.closePath();
+    static constexpr double kReach[3] = {0.45, 0.72, 1.0};
+    const double half = kPi / rays / 2;                  // half a ray's angle
+    const double k = 4.0 / 3.0 * std::tan(half / 2);    // one cubic for the arc of a ray's end
+    for (double reach : kReach) {
+        const double r = radius * reach;
+        c.beginPath();
+        for (int i = 0; i < rays; ++i) {
+            const double mid = 2 * kPi * i / rays + half;
+            const auto at = [&](double a, double rr) { return rt::Point{centre.x + rr * std::cos(a), centre.y + rr * std::sin(a)}; };
+            const double a0 = mid - half, a1 = mid + half;
+            const rt::Point p0 = at(a0, r), p1 = at(a1, r);
+            c.moveTo(centre);
+            c.lineTo(p0);
+            c.curveTo({p0.x - k * r * std::sin(a0), p0.y + k * r * std::cos(a0)},
+                      {p1.x + k * r * std::sin(a1), p1.y - k * r * std::cos(a1)}, p1);
+            c.closePath();
+        }
+        c.fillPath(withAlpha(col, col.a * 0.4f));
     }
-    c.fillPath(col);
 }
 
 void levelBoard(rt::Canvas& c, const TierStyle& s) {
@@ -242,9 +254,9 @@ void drawLevelTitle(rt::Canvas& c, rt::Point at, int levelIndex) {
 
 void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
     static constexpr EndText kTexts[3] = {
-        {"Easy levels done!", "Ready for bigger numbers? The medium sums go up to 35."},
-        {"Medium levels done!", "Only the hard tier is left: two digits on every side."},
-        {"You made it to the end!", "Sixty puzzles, one match at a time. Well played!"},
+        {"The end of the easy tier", "Ready for bigger numbers? The medium sums go up to 35."},
+        {"The end of the medium tier", "Only the hard tier is left: two digits on every side."},
+        {"You made it to the end!", "That was the last of the sixty puzzles."},
     };
     const auto t = static_cast<std::size_t>(tier) < 3 ? static_cast<std::size_t>(tier) : 0;
     const TierStyle& s = tierStyle(tier);
@@ -257,7 +269,7 @@ void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
         };
         static constexpr Burst kBursts[] = {
             {{250, 170}, 0, rt::rgb(0xd23a2a)},   {{1070, 150}, 8, rt::rgb(0xf2b53a)},  {{420, 110}, 18, rt::rgb(0x4f9d4a)},
-            {{1150, 330}, 26, rt::rgb(0x3f7fc0)}, {{180, 360}, 34, rt::rgb(0xe08a1e)},  {{900, 100}, 42, rt::rgb(0xd23a2a)},
+            {{1160, 500}, 26, rt::rgb(0x3f7fc0)}, {{160, 500}, 34, rt::rgb(0xe08a1e)},  {{900, 100}, 42, rt::rgb(0xd23a2a)},
             {{260, 190}, 50, rt::rgb(0xf2b53a)},  {{1080, 190}, 56, rt::rgb(0x4f9d4a)},
         };
         confetti(c, frame);
@@ -266,8 +278,14 @@ void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
         const double grow = easeOut(clamp01((frame + 1) / 12.0));
         const double pulse = 1 + 0.04 * std::sin(frame * 0.35);
         medal(c, {660, 165}, 74 * (0.6 + 0.4 * grow) * pulse, s);
+        // The title and its line on a soft plate of paper, clear of the fireworks behind them.
+        c.fillRoundedRect({170, 284, 1150, 440}, 44, withAlpha(colour::paper, 0.88f));
     } else {
-        medal(c, {660, 165}, 70, s);
+        // The medal swells in and settles, with a sparkle on each side that grows and fades.
+        const double grow = easeOut(clamp01((frame + 1) / 8.0));
+        medal(c, {660, 165}, 70 * (0.8 + 0.2 * grow), s);
+        const double glint = std::sin(kPi * clamp01(frame / 9.0));
+        for (int side = -1; side <= 1; side += 2) drawSparkle(c, {660 + side * 120.0, 120}, 6 + 14 * glint, withAlpha(colour::gold, 0.9f));
     }
     centredText(c, {660, 330}, kTexts[t].heading, 64, rt::FontWeight::Bold, s.accentDark, 1100);
     centredText(c, {660, 410}, kTexts[t].line, 30, rt::FontWeight::Regular, colour::ink, 1000);

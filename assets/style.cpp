@@ -10,8 +10,8 @@ namespace assets {
 namespace {
 
 constexpr TierStyle kTiers[3] = {
-    {rt::rgb(0x4f9d4a), rt::rgb(0x2d6a2a), rt::rgb(0xd9ebc9), rt::rgb(0x2f5239), rt::rgb(0x1f3a27), "Easy"},
-    {rt::rgb(0xe08a1e), rt::rgb(0x9a560a), rt::rgb(0xf7dfb3), rt::rgb(0x2a4858), rt::rgb(0x1b3240), "Medium"},
+    {rt::rgb(0x3d8739), rt::rgb(0x2d6a2a), rt::rgb(0xd9ebc9), rt::rgb(0x2f5239), rt::rgb(0x1f3a27), "Easy"},
+    {rt::rgb(0xb5650a), rt::rgb(0x7f4607), rt::rgb(0xf7dfb3), rt::rgb(0x2a4858), rt::rgb(0x1b3240), "Medium"},
     {rt::rgb(0xc4473c), rt::rgb(0x842821), rt::rgb(0xf3d0c7), rt::rgb(0x4a2b38), rt::rgb(0x331c26), "Hard"},
 };
 constexpr TierStyle kNeutral{rt::rgb(0x8c5b3b), rt::rgb(0x5a3822), rt::rgb(0xecd7bd), rt::rgb(0x3b2f29),
@@ -159,7 +159,7 @@ void drawButton(rt::Canvas& c, rt::Point centre, Size size, std::string_view lab
     c.fillRoundedRect(face, radius, accent);
     // The upper half lighter, as if lit from above.
     c.fillRoundedRect({face.x0 + 5, face.y0 + 3, face.x1 - 5, face.y0 + face.height() * 0.5}, radius * 0.8,
-                      rt::rgb(0xffffff, 0.18f));
+                      rt::rgb(0xffffff, kFaceLight));
 
     constexpr double kArrowW = 13, kGap = 12;
     const double arrowSpace = arrow == Arrow::None ? 0 : kArrowW + kGap;
@@ -254,6 +254,25 @@ void chalkStroke(rt::Canvas& c, rt::Point a, rt::Point b, double width, rt::Colo
     c.moveTo(a);
     c.curveTo(c1, c2, b);
     c.strokePath(width, col);
+}
+
+std::vector<TextOnColour> textColourPairs() {
+    std::vector<TextOnColour> pairs;
+    const auto lit = [](rt::Color face) { return mix(face, colour::white, kFaceLight); };
+    for (int t = 0; t < 4; ++t) {
+        const TierStyle& s = t < 3 ? tierStyle(static_cast<board::Tier>(t)) : neutralStyle();
+        const std::string name = t < 3 ? s.name : "neutral";
+        pairs.push_back({name + " button label", colour::white, lit(s.accent)});
+        pairs.push_back({name + " title on its header band", s.accentDark, s.accentLight});
+        pairs.push_back({name + " title on paper", s.accentDark, colour::paper});
+        if (t < 3) {
+            pairs.push_back({name + " ribbon's Solved!", colour::white, lit(s.accent)});
+            pairs.push_back({name + " ribbon's equation", colour::chalk, s.board});
+            pairs.push_back({name + " end-screen title on its sunburst", s.accentDark, mix(colour::paper, s.accentLight, 0.8)});
+        }
+    }
+    pairs.push_back({"the game's name on the main menu", colour::ink, colour::paper});
+    return pairs;
 }
 
 }  // namespace assets

@@ -1,6 +1,7 @@
 // The success sequence: a ribbon that rises into the band below the board, a check mark that
-// draws itself, sparkles; on its last frame it holds with "Solved!" and the solved left side.
-// The board above stays uncovered, so the pieces show through the whole sequence.
+// draws itself, sparkles; on its last frame it holds with "Solved!" and the whole solved
+// equation. The board above stays uncovered, so the pieces show through the whole sequence; the
+// solved glow, placed below the pieces over the same frames, lights the board's edge.
 #include <cmath>
 #include <numbers>
 
@@ -13,17 +14,31 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// "12+7" as "12 + 7": the operators spaced, at most 63 characters.
-std::string_view spaced(std::string_view label, char (&buf)[64]) {
+// "12-7=5" as "12 − 7 = 5": the signs spaced, the minus a true minus sign (U+2212), at most 63 bytes.
+std::string_view spaced(std::string_view equation, char (&buf)[64]) {
+    static constexpr std::string_view kMinus = "\u2212";
     std::size_t n = 0;
-    for (char ch : label) {
+    for (char ch : equation) {
         const bool sign = ch == '+' || ch == '-' || ch == '=';
-        if (n + (sign ? 3 : 1) >= sizeof buf) break;
+        const std::string_view glyph = ch == '-' ? kMinus : std::string_view(&ch, 1);
+        if (n + glyph.size() + (sign ? 2 : 0) >= sizeof buf) break;
         if (sign) buf[n++] = ' ';
-        buf[n++] = ch;
+        for (char b : glyph) buf[n++] = b;
         if (sign) buf[n++] = ' ';
     }
     return {buf, n};
+}
+
+// The board glows gold around its edge while the success sequence plays and holds; drawn below
+// the pieces.
+void boardGlow(rt::Canvas& c, double t) {
+    const double a = easeOut(clamp01(t * 1.5));
+    static constexpr float kRings[4] = {0.75f, 0.45f, 0.25f, 0.12f};  // from the edge inwards
+    for (int ring = 0; ring < 4; ++ring) {
+        const double in = 8 + ring * 5.0;
+        const rt::Rect r{kBoard.x0 + in, kBoard.y0 + in, kBoard.x1 - in, kBoard.y1 - in};
+        c.strokeRoundedRect(r, 24 - in / 2, 5, withAlpha(colour::gold, static_cast<float>(a) * kRings[ring]));
+    }
 }
 
 void checkMark(rt::Canvas& c, rt::Point centre, double r, double progress, rt::Color col) {
@@ -50,17 +65,23 @@ constexpr double easeOutBack(double t) {
     return 1 + c3 * u * u * u + c1 * u * u;
 }
 
+levels::SuccessInfo infoOf(int index) {
+    return index >= 0 && index < levels::successCount() ? levels::successInfo(index) : levels::SuccessInfo{{}, {}, 2, 0};
+}
+
+// Progress of the sequence: its last frame (the stop frame, where it holds) is 1; the first frame
+// of the shortest sequence already stands half way, so that it reads as success too.
+double progress(const levels::SuccessInfo& info, int frame) { return clamp01((frame + 1.0) / (info.frames > 1 ? info.frames : 2)); }
+
 }  // namespace
 
+void drawSolvedGlow(rt::Canvas& c, int index, int frame) { boardGlow(c, progress(infoOf(index), frame)); }
+
 void drawSuccess(rt::Canvas& c, int index, int frame) {
-    const levels::SuccessInfo info =
-        index >= 0 && index < levels::successCount() ? levels::successInfo(index) : levels::SuccessInfo{{}, 2, 0};
-    const int frames = info.frames > 1 ? info.frames : 2;
+    const levels::SuccessInfo info = infoOf(index);
     const int tier = info.levelIndex / levels::kLevelsPerTier;
     const TierStyle& s = tierStyle(static_cast<board::Tier>(tier >= 0 && tier <= 2 ? tier : 0));
-    // Progress of the sequence: its last frame (the stop frame, where it holds) is 1; the first
-    // frame of the shortest sequence already stands half way, so that it reads as success too.
-    const double t = clamp01((frame + 1.0) / frames);
+    const double t = progress(info, frame);
     const double pop = 0.5 + 0.5 * easeOutBack(clamp01(t * 1.25));  // at most about 1.05
     const double lift = 24 * (1 - easeOut(clamp01(t * 1.4)));
 
@@ -87,7 +108,7 @@ void drawSuccess(rt::Canvas& c, int index, int frame) {
     }
     c.fillRoundedRect(ribbon.offset({0, 6}), 20, colour::shadow(0.22f));
     c.fillRoundedRect(ribbon, 20, s.accent);
-    c.fillRoundedRect({ribbon.x0 + 6, ribbon.y0 + 4, ribbon.x1 - 6, centre.y}, 16, rt::rgb(0xffffff, 0.16f));
+    c.fillRoundedRect({ribbon.x0 + 6, ribbon.y0 + 4, ribbon.x1 - 6, centre.y}, 16, rt::rgb(0xffffff, kFaceLight));
     c.strokeRoundedRect({ribbon.x0 + 5, ribbon.y0 + 5, ribbon.x1 - 5, ribbon.y1 - 5}, 16, 2,
                         rt::rgb(0xffffff, 0.45f));
 
@@ -99,9 +120,10 @@ void drawSuccess(rt::Canvas& c, int index, int frame) {
     c.fillEllipse({badge.x - 1, badge.y - 1}, br * 0.84, br * 0.84, rt::rgb(0xffd46a));
     checkMark(c, badge, br, clamp01((t - 0.1) / 0.75), colour::white);
 
-    // The words: "Solved!" and the solved left side in a chalk tag.
+    // The words: "Solved!" and the whole solved equation in a chalk tag; the success label, its
+    // left side, reads first in it.
     char buf[64];
-    const std::string_view label = spaced(info.label, buf);
+    const std::string_view label = spaced(info.solved.empty() ? info.label : info.solved, buf);
     const double textLeft = badge.x + 56, textRight = ribbon.x1 - 24;
     const rt::Color shade = withAlpha(s.accentDark, 0.75f);
     auto solved = [&](double size, double maxWidth) {

@@ -40,19 +40,21 @@ const TierStyle& menuChoiceStyle(std::int32_t choice) {
 
 rt::SymbolInfo symbolInfo(rt::SymbolRef ref) {
     const GridId grid = gridParam(ref.param);
+    constexpr rt::Cue tick = shell::cue(shell::Cue::Tick), tap = shell::cue(shell::Cue::Tap);
     switch (shell::symbolOf(ref)) {
-        case Symbol::MatchH: return {rt::centredRect(matchLength(grid), kMatchHitThickness)};
-        case Symbol::MatchV: return {rt::centredRect(kMatchHitThickness, matchLength(grid))};
-        case Symbol::MenuButton: return {around(kMenuButton)};
-        case Symbol::BackButton: return {around(kBackButton)};
-        case Symbol::EndButton: return {around(kEndButton)};
+        case Symbol::MatchH: return {rt::centredRect(matchLength(grid), kMatchHitThickness), false, tick};
+        case Symbol::MatchV: return {rt::centredRect(kMatchHitThickness, matchLength(grid)), false, tick};
+        case Symbol::MenuButton: return {around(kMenuButton), false, tap};
+        case Symbol::BackButton: return {around(kBackButton), false, tap};
+        case Symbol::EndButton: return {around(kEndButton), false, tap};
         case Symbol::NextButton:
-        case Symbol::PrevButton: return {around(kLevelButton)};
-        case Symbol::LevelMenuButton: return {around(kLevelMenuButton)};
-        case Symbol::PhoneMenuExit: return {around(kPhoneMenuExit)};
+        case Symbol::PrevButton: return {around(kLevelButton), false, tap};
+        case Symbol::LevelMenuButton: return {around(kLevelMenuButton), false, tap};
+        case Symbol::PhoneMenuExit: return {around(kPhoneMenuExit), false, tap};
         case Symbol::PhoneMenu: return {around(kPhoneMenu)};
-        case Symbol::Success: return {{}, true};
-        case Symbol::EndScreen: return {{}, tierParam(ref.param) == board::Tier::Hard};
+        case Symbol::Success:
+        case Symbol::SolvedGlow: return {{}, true};
+        case Symbol::EndScreen: return {{}, true};
         default: return {};
     }
 }
@@ -92,12 +94,14 @@ void drawSymbol(rt::Canvas& c, rt::SymbolRef ref, rt::Point at, int frame) {
         }
         case Symbol::NextButton: drawButton(c, at, kLevelButton, "Next", neutral.accent, neutral.accentDark, 28, Arrow::Right); break;
         case Symbol::PrevButton:
-            drawButton(c, at, kLevelButton, "Previous", neutral.accent, neutral.accentDark, 28, Arrow::Left);
+            drawButton(c, at, kLevelButton, param == static_cast<std::int32_t>(shell::PrevTo::Menu) ? "Main menu" : "Previous",
+                       neutral.accent, neutral.accentDark, 28, Arrow::Left);
             break;
         case Symbol::LevelMenuButton:
             drawButton(c, at, kLevelMenuButton, "Menu", neutral.accent, neutral.accentDark, 26);
             break;
         case Symbol::Success: fullScreen([&] { drawSuccess(c, param, frame); }); break;
+        case Symbol::SolvedGlow: fullScreen([&] { drawSolvedGlow(c, param, frame); }); break;
         case Symbol::EndScreen: fullScreen([&] { drawEndScreen(c, tierParam(param), frame); }); break;
         case Symbol::EndButton: {
             switch (static_cast<shell::EndChoice>(param)) {

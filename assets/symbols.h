@@ -15,6 +15,9 @@ rt::SymbolInfo symbolInfo(rt::SymbolRef symbol);
 // Draws one symbol at `position`, on local frame `localFrame` (frames since its span began).
 void drawSymbol(rt::Canvas& canvas, rt::SymbolRef symbol, rt::Point position, int localFrame);
 
+// The application's icon, filling a square of `side` from the origin: a match on the board.
+void drawIcon(rt::Canvas& canvas, double side);
+
 // The whole stage: the ground colour, then every shown instance, bottom first.
 void drawStage(rt::Canvas& canvas, const rt::Player& player);
 

@@ -106,4 +106,13 @@ void release(rt::Player& player, const BoundLevel& level, int index, ReleaseStep
     player.stopDrag();
 }
 
+bool settled(const rt::Player& player, const BoundLevel& level, int index) {
+    const BoundPiece& piece = level.pieces[static_cast<std::size_t>(index)];
+    const rt::Point at = player.position(piece.id);
+    if (at == piece.home) return true;
+    for (const BoundRule& rule : level.rules)
+        if (rule.piece == index && rule.snap == at) return true;
+    return false;
+}
+
 }  // namespace board

@@ -63,5 +63,7 @@ void runSetupScript(rt::Player& player, const BoundLevel& level);
 void press(rt::Player& player, rt::InstanceId piece);
 // Release on a piece of `level`: one step of the release rule, then the end of the drag.
 void release(rt::Player& player, const BoundLevel& level, int piece, ReleaseStep step);
+// Whether the piece stands at its home or on a snap of one of its rules.
+bool settled(const rt::Player& player, const BoundLevel& level, int piece);
 
 }  // namespace board

@@ -92,7 +92,7 @@ LevelRecord frameRecord(Tier tier, int number) {
     level.setupFrame = block.setup;
     level.loopBackFrame = block.loopBack;
     for (int stop : block.stops)
-        if (stop != 0) level.successSequences.push_back({"", stop});
+        if (stop != 0) level.successSequences.push_back({"", stop, ""});
 
     const std::string tierText = board::tierName(tier);
     const std::string n = std::to_string(number);
@@ -156,7 +156,7 @@ SuccessInfo successInfo(int index) {
     const LevelRecord& l = catalogue()[static_cast<std::size_t>(e.level)];
     const auto& seq = l.successSequences[static_cast<std::size_t>(e.sequence)];
     const int begin = e.sequence == 0 ? l.loopBackFrame + 1 : l.successSequences[static_cast<std::size_t>(e.sequence) - 1].stopFrame + 1;
-    return {seq.label, seq.stopFrame - begin + 1, e.level};
+    return {seq.label, seq.solved, seq.stopFrame - begin + 1, e.level};
 }
 
 void author(LevelRecord& level, const ContentDef& content) {
@@ -187,6 +187,7 @@ void author(LevelRecord& level, const ContentDef& content) {
         level.captureRules.push_back({level.pieces[static_cast<std::size_t>(rule.piece - 1)].instanceName, rule.xLow, rule.xHigh,
                                       rule.yLow, rule.yHigh, rule.snap, std::string(rule.successLabel)});
         level.successSequences[r].label = rule.successLabel;
+        level.successSequences[r].solved = rule.solved;
     }
 }
 

@@ -74,7 +74,7 @@ constexpr PieceDef kHard1Pieces[] = {
     piece(G, 6, UpperCentre), piece(G, 6, LowerCentre),                                                            // 1
 };
 constexpr RuleDef kHard1Rules[] = {
-    {27, 735, 870, 165, 305, board::slot(G, 4, UpperRight), "23+28"},
+    {27, 735, 870, 165, 305, board::slot(G, 4, UpperRight), "23+28", "23+28=51"},
 };
 
 // Hard 2: 35 + 40 = 78. Two matches of the result's 8 can go to the left operand's 5: its
@@ -91,8 +91,8 @@ constexpr PieceDef kHard2Pieces[] = {
     piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                          //
 };
 constexpr RuleDef kHard2Rules[] = {
-    {26, 180, 275, 305, 445, board::slot(G, 2, LowerLeft), "36+40"},
-    {28, 275, 380, 165, 305, board::slot(G, 2, UpperRight), "39+40"},
+    {26, 180, 275, 305, 445, board::slot(G, 2, LowerLeft), "36+40", "36+40=76"},
+    {28, 275, 380, 165, 305, board::slot(G, 2, UpperRight), "39+40", "39+40=79"},
 };
 
 // Hard 3: 88 - 24 = 94 -> 88 - 24 = 64. Within the result: the 9's upper-right match moves to the
@@ -109,7 +109,7 @@ constexpr PieceDef kHard3Pieces[] = {
     piece(G, 6, UpperLeft), piece(G, 6, UpperRight), piece(G, 6, Middle), piece(G, 6, LowerRight),                       // 4
 };
 constexpr RuleDef kHard3Rules[] = {
-    {26, 900, 1040, 305, 445, board::slot(G, 5, LowerLeft), "88-24"},
+    {26, 900, 1040, 305, 445, board::slot(G, 5, LowerLeft), "88-24", "88-24=64"},
 };
 
 // Hard 4: 46 + 48 = 64 -> 46 + 48 = 94. Within the result: the 6's lower-left match moves to the
@@ -126,7 +126,7 @@ constexpr PieceDef kHard4Pieces[] = {
     piece(G, 6, UpperLeft), piece(G, 6, UpperRight), piece(G, 6, Middle), piece(G, 6, LowerRight),                      // 4
 };
 constexpr RuleDef kHard4Rules[] = {
-    {25, 1040, 1135, 165, 305, board::slot(G, 5, UpperRight), "46+48"},
+    {25, 1040, 1135, 165, 305, board::slot(G, 5, UpperRight), "46+48", "46+48=94"},
 };
 
 // Hard 5: 72 - 23 = 46 -> 72 - 23 = 49. Within the result's units: the 6's lower-left match moves
@@ -141,7 +141,7 @@ constexpr PieceDef kHard5Pieces[] = {
     piece(G, 6, Bottom),                                                                                                //
 };
 constexpr RuleDef kHard5Rules[] = {
-    {26, 1205, 1295, 165, 305, board::slot(G, 6, UpperRight), "72-23"},
+    {26, 1205, 1295, 165, 305, board::slot(G, 6, UpperRight), "72-23", "72-23=49"},
 };
 
 // Hard 6: 80 - 34 = 49 -> 80 - 34 = 46. Within the result's units: the 9's upper-right match moves
@@ -158,7 +158,7 @@ constexpr PieceDef kHard6Pieces[] = {
     piece(G, 6, Bottom),                                                                                                 //
 };
 constexpr RuleDef kHard6Rules[] = {
-    {29, 1110, 1205, 305, 445, board::slot(G, 6, LowerLeft), "80-34"},
+    {29, 1110, 1205, 305, 445, board::slot(G, 6, LowerLeft), "80-34", "80-34=46"},
 };
 
 // Hard 7: 26 + 42 = 57 -> 25 + 42 = 67. The lower-left match of the left operand's 6 crosses to
@@ -173,7 +173,7 @@ constexpr PieceDef kHard7Pieces[] = {
     piece(G, 6, Top), piece(G, 6, UpperRight), piece(G, 6, LowerRight),                                                 // 7
 };
 constexpr RuleDef kHard7Rules[] = {
-    {9, 900, 1040, 305, 445, board::slot(G, 5, LowerLeft), "25+42"},
+    {9, 900, 1040, 305, 445, board::slot(G, 5, LowerLeft), "25+42", "25+42=67"},
 };
 
 // Hard 8: 20 + 87 = 97 -> 20 + 67 = 87. The upper-right match of the right operand's 8 goes to the
@@ -190,7 +190,7 @@ constexpr PieceDef kHard8Pieces[] = {
     piece(G, 6, Top), piece(G, 6, UpperRight), piece(G, 6, LowerRight),                                                  // 7
 };
 constexpr RuleDef kHard8Rules[] = {
-    {14, 900, 1040, 305, 445, board::slot(G, 5, LowerLeft), "20+67"},
+    {14, 900, 1040, 305, 445, board::slot(G, 5, LowerLeft), "20+67", "20+67=87"},
 };
 
 // Hard 9: 32 + 30 = 78 -> 32 + 38 = 70. The result's 8 gives its middle to the right operand's 0:
@@ -206,7 +206,7 @@ constexpr PieceDef kHard9Pieces[] = {
     piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                        //
 };
 constexpr RuleDef kHard9Rules[] = {
-    {28, 665, 805, 235, 375, board::slot(G, 4, Middle), "32+38"},
+    {28, 665, 805, 235, 375, board::slot(G, 4, Middle), "32+38", "32+38=70"},
 };
 
 // Hard 10: 22 + 76 = 37 -> 22 + 75 = 97. The lower-left match of the right operand's 6 goes to the
@@ -221,7 +221,7 @@ constexpr PieceDef kHard10Pieces[] = {
     piece(G, 6, Top), piece(G, 6, UpperRight), piece(G, 6, LowerRight),                                                 // 7
 };
 constexpr RuleDef kHard10Rules[] = {
-    {17, 900, 1040, 165, 305, board::slot(G, 5, UpperLeft), "22+75"},
+    {17, 900, 1040, 165, 305, board::slot(G, 5, UpperLeft), "22+75", "22+75=97"},
 };
 
 // Hard 11: 60 - 57 = 17 -> 68 - 51 = 17 or 68 - 57 = 11. Either 7 gives its top to the middle of
@@ -238,8 +238,8 @@ constexpr PieceDef kHard11Pieces[] = {
     piece(G, 6, Top, M), piece(G, 6, UpperRight), piece(G, 6, LowerRight),                                               // 7
 };
 constexpr RuleDef kHard11Rules[] = {
-    {18, 205, 345, 235, 375, board::slot(G, 2, Middle), "68-51"},
-    {23, 205, 345, 235, 375, board::slot(G, 2, Middle), "68-57"},
+    {18, 205, 345, 235, 375, board::slot(G, 2, Middle), "68-51", "68-51=17"},
+    {23, 205, 345, 235, 375, board::slot(G, 2, Middle), "68-57", "68-57=11"},
 };
 
 // Hard 12: 43 + 49 = 81 -> 43 + 48 = 91. The lower-left match of the result's 8 goes to the
@@ -256,7 +256,7 @@ constexpr PieceDef kHard12Pieces[] = {
     piece(G, 6, UpperCentre), piece(G, 6, LowerCentre),                                                                 // 1
 };
 constexpr RuleDef kHard12Rules[] = {
-    {24, 640, 735, 305, 445, board::slot(G, 4, LowerLeft), "43+48"},
+    {24, 640, 735, 305, 445, board::slot(G, 4, LowerLeft), "43+48", "43+48=91"},
 };
 
 // Hard 13: 20 + 45 = 89 -> 20 + 49 = 69. The upper-right match of the result's 8 goes to the
@@ -274,7 +274,7 @@ constexpr PieceDef kHard13Pieces[] = {
     piece(G, 6, Bottom),                                                                                                 //
 };
 constexpr RuleDef kHard13Rules[] = {
-    {23, 735, 890, 165, 305, board::slot(G, 4, UpperRight), "20+49"},
+    {23, 735, 890, 165, 305, board::slot(G, 4, UpperRight), "20+49", "20+49=69"},
 };
 
 // Hard 14: 45 + 94 = 80 -> 46 + 34 = 80. The upper-left match of the right operand's 9 goes to the
@@ -291,7 +291,7 @@ constexpr PieceDef kHard14Pieces[] = {
     piece(G, 6, Bottom),                                                                                                 //
 };
 constexpr RuleDef kHard14Rules[] = {
-    {11, 180, 275, 305, 445, board::slot(G, 2, LowerLeft), "46+34"},
+    {11, 180, 275, 305, 445, board::slot(G, 2, LowerLeft), "46+34", "46+34=80"},
 };
 
 // Hard 15: 23 + 28 = 58 -> 29 + 29 = 58. The lower-left match of the right operand's 8 goes to the
@@ -307,7 +307,7 @@ constexpr PieceDef kHard15Pieces[] = {
     piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                       //
 };
 constexpr RuleDef kHard15Rules[] = {
-    {20, 180, 275, 165, 305, board::slot(G, 2, UpperLeft), "29+29"},
+    {20, 180, 275, 165, 305, board::slot(G, 2, UpperLeft), "29+29", "29+29=58"},
 };
 
 // Hard 16: 90 - 54 = 28 -> 80 - 54 = 26 or 90 - 64 = 26. The upper-right match of the result's 8
@@ -326,8 +326,8 @@ constexpr PieceDef kHard16Pieces[] = {
     piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                        //
 };
 constexpr RuleDef kHard16Rules[] = {
-    {28, 10, 110, 305, 445, board::slot(G, 1, LowerLeft), "80-54"},
-    {28, 450, 570, 305, 445, board::slot(G, 3, LowerLeft), "90-64"},
+    {28, 10, 110, 305, 445, board::slot(G, 1, LowerLeft), "80-54", "80-54=26"},
+    {28, 450, 570, 305, 445, board::slot(G, 3, LowerLeft), "90-64", "90-64=26"},
 };
 
 // Hard 17: 64 - 96 = 48 -> 84 - 36 = 48. The upper-left match of the right operand's 9 goes to the
@@ -345,7 +345,7 @@ constexpr PieceDef kHard17Pieces[] = {
     piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                        //
 };
 constexpr RuleDef kHard17Rules[] = {
-    {12, 110, 205, 165, 305, board::slot(G, 1, UpperRight), "84-36"},
+    {12, 110, 205, 165, 305, board::slot(G, 1, UpperRight), "84-36", "84-36=48"},
 };
 
 // Hard 18: 49 + 45 = 83 -> 48 + 45 = 93. The lower-left match of the result's 8 goes to the
@@ -361,7 +361,7 @@ constexpr PieceDef kHard18Pieces[] = {
     piece(G, 6, Top), piece(G, 6, UpperRight), piece(G, 6, Middle), piece(G, 6, LowerRight), piece(G, 6, Bottom),       // 3
 };
 constexpr RuleDef kHard18Rules[] = {
-    {24, 180, 275, 305, 445, board::slot(G, 2, LowerLeft), "48+45"},
+    {24, 180, 275, 305, 445, board::slot(G, 2, LowerLeft), "48+45", "48+45=93"},
 };
 
 // Hard 19: 53 - 42 = 61 -> 93 - 42 = 51. The lower-left match of the result's 6 crosses the board
@@ -377,7 +377,7 @@ constexpr PieceDef kHard19Pieces[] = {
     piece(G, 6, UpperCentre), piece(G, 6, LowerCentre),                                                                 // 1
 };
 constexpr RuleDef kHard19Rules[] = {
-    {23, 110, 205, 165, 305, board::slot(G, 1, UpperRight), "93-42"},
+    {23, 110, 205, 165, 305, board::slot(G, 1, UpperRight), "93-42", "93-42=51"},
 };
 
 // Hard 20: 48 + 58 = 90 -> 40 + 58 = 98 or 48 + 50 = 98. Either operand's 8 gives its middle to
@@ -396,8 +396,8 @@ constexpr PieceDef kHard20Pieces[] = {
     piece(G, 6, Bottom),                                                                                                 //
 };
 constexpr RuleDef kHard20Rules[] = {
-    {8, 1135, 1275, 235, 375, board::slot(G, 6, Middle), "40+58"},
-    {20, 1135, 1275, 235, 375, board::slot(G, 6, Middle), "48+50"},
+    {8, 1135, 1275, 235, 375, board::slot(G, 6, Middle), "40+58", "40+58=98"},
+    {20, 1135, 1275, 235, 375, board::slot(G, 6, Middle), "48+50", "48+50=98"},
 };
 
 }  // namespace

@@ -69,8 +69,8 @@ constexpr PieceDef kMedium1Pieces[] = {
     piece(G12, 3, Top), piece(G12, 3, UpperRight), piece(G12, 3, LowerRight),                           // 7
 };
 constexpr RuleDef kMedium1Rules[] = {
-    {5, 605, 775, 155, 325, board::slot(G12, 2, UpperRight), "9+8"},  // 9+8=17
-    {11, 605, 775, 155, 325, board::slot(G12, 2, UpperRight), "8+9"},  // 8+9=17
+    {5, 605, 775, 155, 325, board::slot(G12, 2, UpperRight), "9+8", "9+8=17"},
+    {11, 605, 775, 155, 325, board::slot(G12, 2, UpperRight), "8+9", "8+9=17"},
 };
 
 // Medium 2: 0 + 2 = 18. The result's middle crosses to the 0: 8 + 2 = 10.
@@ -84,7 +84,7 @@ constexpr PieceDef kMedium2Pieces[] = {
     piece(G12, 3, LowerLeft), piece(G12, 3, LowerRight), piece(G12, 3, Bottom),                         //
 };
 constexpr RuleDef kMedium2Rules[] = {
-    {17, 115, 285, 240, 405, board::slot(G12, 1, Middle), "8+2"},  // 8+2=10
+    {17, 115, 285, 240, 405, board::slot(G12, 1, Middle), "8+2", "8+2=10"},
 };
 
 // Medium 3: 12 + 12 = 25. Either 2's lower-left match moves to its lower-right, and that 2 becomes
@@ -102,8 +102,8 @@ constexpr PieceDef kMedium3Pieces[] = {
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium3Rules[] = {
-    {6, 180, 295, 325, 490, board::slot(G, 1, LowerRight), "13+12"},  // 13+12=25
-    {13, 600, 710, 325, 490, board::slot(G, 2, LowerRight), "12+13"},  // 12+13=25
+    {6, 180, 295, 325, 490, board::slot(G, 1, LowerRight), "13+12", "13+12=25"},
+    {13, 600, 710, 325, 490, board::slot(G, 2, LowerRight), "12+13", "12+13=25"},
 };
 
 // Medium 4: 13 + 12 = 27. Within the first operand: the 3's upper-right moves to the upper-left,
@@ -120,7 +120,7 @@ constexpr PieceDef kMedium4Pieces[] = {
     piece(G, 4, Top), piece(G, 4, UpperRight), piece(G, 4, LowerRight),                                 // 7
 };
 constexpr RuleDef kMedium4Rules[] = {
-    {4, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "15+12"},  // 15+12=27
+    {4, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "15+12", "15+12=27"},
 };
 
 // Medium 5: 12 + 16 = 90. The result's 9 gives its upper-left to the 6's upper-right: 12 + 18 = 30.
@@ -137,7 +137,7 @@ constexpr PieceDef kMedium5Pieces[] = {
     piece(G, 4, LowerRight), piece(G, 4, Bottom),                                                       //
 };
 constexpr RuleDef kMedium5Rules[] = {
-    {17, 600, 750, 155, 325, board::slot(G, 2, UpperRight), "12+18"},  // 12+18=30
+    {17, 600, 750, 155, 325, board::slot(G, 2, UpperRight), "12+18", "12+18=30"},
 };
 
 // Medium 6: 15 - 19 = 3. The 9's upper-left goes to the 5's lower-left: 16 - 13 = 3.
@@ -152,7 +152,7 @@ constexpr PieceDef kMedium6Pieces[] = {
     piece(G, 3, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium6Rules[] = {
-    {11, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "16-13"},  // 16-13=3
+    {11, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "16-13", "16-13=3"},
 };
 
 // Medium 7: 16 - 19 = 3. The 9's upper-right goes to the 6's upper-right: 18 - 15 = 3.
@@ -167,7 +167,7 @@ constexpr PieceDef kMedium7Pieces[] = {
     piece(G, 3, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium7Rules[] = {
-    {13, 180, 300, 155, 325, board::slot(G, 1, UpperRight), "18-15"},  // 18-15=3
+    {13, 180, 300, 155, 325, board::slot(G, 1, UpperRight), "18-15", "18-15=3"},
 };
 
 // Medium 8: 17 + 16 = 35. Within the result's units: the 5's upper-left moves to the upper-right,
@@ -184,7 +184,7 @@ constexpr PieceDef kMedium8Pieces[] = {
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium8Rules[] = {
-    {20, 1165, 1280, 155, 325, board::slot(G, 4, UpperRight), "17+16"},  // 17+16=33
+    {20, 1165, 1280, 155, 325, board::slot(G, 4, UpperRight), "17+16", "17+16=33"},
 };
 
 // Medium 9: 16 - 18 = 2. The 8's upper-right goes to the 6's upper-right: 18 - 16 = 2.
@@ -199,7 +199,7 @@ constexpr PieceDef kMedium9Pieces[] = {
     piece(G, 3, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium9Rules[] = {
-    {13, 180, 295, 155, 325, board::slot(G, 1, UpperRight), "18-16"},  // 18-16=2
+    {13, 180, 295, 155, 325, board::slot(G, 1, UpperRight), "18-16", "18-16=2"},
 };
 
 // Medium 10: 15 + 15 = 28. Either 5's upper-left moves to its upper-right, and that 5 becomes a 3:
@@ -217,8 +217,8 @@ constexpr PieceDef kMedium10Pieces[] = {
     piece(G, 4, LowerLeft), piece(G, 4, LowerRight), piece(G, 4, Bottom),                               //
 };
 constexpr RuleDef kMedium10Rules[] = {
-    {4, 180, 300, 155, 325, board::slot(G, 1, UpperRight), "13+15"},  // 13+15=28
-    {11, 600, 710, 155, 325, board::slot(G, 2, UpperRight), "15+13"},  // 15+13=28
+    {4, 180, 300, 155, 325, board::slot(G, 1, UpperRight), "13+15", "13+15=28"},
+    {11, 600, 710, 155, 325, board::slot(G, 2, UpperRight), "15+13", "15+13=28"},
 };
 
 // Medium 11: 13 + 16 = 26. Either lower-left match of a 6 goes to the result's upper-right slot,
@@ -238,8 +238,8 @@ constexpr PieceDef kMedium11Pieces[] = {
     piece(G, 4, LowerRight), piece(G, 4, Bottom),                                                       //
 };
 constexpr RuleDef kMedium11Rules[] = {
-    {13, 1165, 1290, 155, 325, board::slot(G, 4, UpperRight), "13+15=28"},  // 13+15=28, the left side of level 10's first label
-    {24, 1165, 1290, 155, 325, board::slot(G, 4, UpperRight), "13+16"},  // 13+16=29
+    {13, 1165, 1290, 155, 325, board::slot(G, 4, UpperRight), "13+15=28", "13+15=28"},  // 13+15=28, the left side of level 10's first label
+    {24, 1165, 1290, 155, 325, board::slot(G, 4, UpperRight), "13+16", "13+16=29"},
 };
 
 // Medium 12: 19 + 13 = 25. The 9's upper-left goes to the result's 5, at its lower-left:
@@ -257,7 +257,7 @@ constexpr PieceDef kMedium12Pieces[] = {
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium12Rules[] = {
-    {4, 1040, 1165, 325, 490, board::slot(G, 4, LowerLeft), "13+13"},  // 13+13=26
+    {4, 1040, 1165, 325, 490, board::slot(G, 4, LowerLeft), "13+13", "13+13=26"},
 };
 
 // Medium 13: 13 - 18 = 3. The 8's upper-right goes to the 3's upper-left: 19 - 16 = 3.
@@ -272,7 +272,7 @@ constexpr PieceDef kMedium13Pieces[] = {
     piece(G, 3, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium13Rules[] = {
-    {12, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19-16"},  // 19-16=3
+    {12, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19-16", "19-16=3"},
 };
 
 // Medium 14: 10 + 12 = 38. The result's middle crosses to the 0: 18 + 12 = 30.
@@ -289,7 +289,7 @@ constexpr PieceDef kMedium14Pieces[] = {
     piece(G, 4, LowerLeft), piece(G, 4, LowerRight), piece(G, 4, Bottom),                               //
 };
 constexpr RuleDef kMedium14Rules[] = {
-    {24, 95, 265, 240, 405, board::slot(G, 1, Middle), "18+12"},  // 18+12=30
+    {24, 95, 265, 240, 405, board::slot(G, 1, Middle), "18+12", "18+12=30"},
 };
 
 // Medium 15: 15 + 18 = 32. Either the 8's upper-right goes to the 5's lower-left (16 + 16 = 32), or
@@ -307,8 +307,8 @@ constexpr PieceDef kMedium15Pieces[] = {
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium15Rules[] = {
-    {12, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "16+16"},  // 16+16=32
-    {25, 1165, 1280, 325, 490, board::slot(G, 4, LowerRight), "15+18"},  // 15+18=33
+    {12, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "16+16", "16+16=32"},
+    {25, 1165, 1280, 325, 490, board::slot(G, 4, LowerRight), "15+18", "15+18=33"},
 };
 
 // Medium 16: 13 - 19 = 6. The 9's upper-left goes to the 3's upper-left: 19 - 13 = 6.
@@ -323,7 +323,7 @@ constexpr PieceDef kMedium16Pieces[] = {
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                       //
 };
 constexpr RuleDef kMedium16Rules[] = {
-    {11, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19-13"},  // 19-13=6
+    {11, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19-13", "19-13=6"},
 };
 
 // Medium 17: 12 + 15 = 91. The result's 9 gives its upper-left to the 5's upper-right:
@@ -340,7 +340,7 @@ constexpr PieceDef kMedium17Pieces[] = {
     piece(G, 4, UpperCentre), piece(G, 4, LowerCentre),                                                 // 1
 };
 constexpr RuleDef kMedium17Rules[] = {
-    {16, 600, 750, 155, 325, board::slot(G, 2, UpperRight), "12+19"},  // 12+19=31
+    {16, 600, 750, 155, 325, board::slot(G, 2, UpperRight), "12+19", "12+19=31"},
 };
 
 // Medium 18: 18 + 19 = 34. Either upper-right match goes to the 9's lower-left slot: taken from the
@@ -358,8 +358,8 @@ constexpr PieceDef kMedium18Pieces[] = {
     piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerRight),      // 4
 };
 constexpr RuleDef kMedium18Rules[] = {
-    {5, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "16+18"},  // 16+18=34
-    {14, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "18+16"},  // 18+16=34
+    {5, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "16+18", "16+18=34"},
+    {14, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "18+16", "18+16=34"},
 };
 
 // Medium 19: 13 + 18 = 35. The 8's upper-right goes to the 3's upper-left: 19 + 16 = 35.
@@ -376,7 +376,7 @@ constexpr PieceDef kMedium19Pieces[] = {
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium19Rules[] = {
-    {12, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19+16"},  // 19+16=35
+    {12, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19+16", "19+16=35"},
 };
 
 // Medium 20: 19 + 19 = 31. Either 9's upper-left match moves to the other 9's lower-left slot:
@@ -393,8 +393,8 @@ constexpr PieceDef kMedium20Pieces[] = {
     piece(G, 4, UpperCentre), piece(G, 4, LowerCentre),                                          // 1
 };
 constexpr RuleDef kMedium20Rules[] = {
-    {3, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "13+18"},
-    {11, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "18+13"},
+    {3, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "13+18", "13+18=31"},
+    {11, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "18+13", "18+13=31"},
 };
 
 }  // namespace

@@ -40,6 +40,7 @@ Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timel
     const int frames = timeline_.frameCount;
     if (frames < 1) throw std::invalid_argument("timeline has no frames");
     timeline_.labels.resize(static_cast<std::size_t>(frames), kNoAtom);
+    timeline_.cues.resize(static_cast<std::size_t>(frames), kNoCue);
     scripts_.assign(static_cast<std::size_t>(frames), FrameScript{});
 
     const std::size_t atoms = timeline_.names.size();
@@ -67,6 +68,7 @@ Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timel
         const SymbolInfo si = info ? info(p.symbol) : SymbolInfo{};
         instances_[id].hit = p.kind == InstanceKind::Art ? Rect{} : si.hit;
         instances_[id].animated = si.animated;
+        instances_[id].pressCue = si.pressCue;
     }
     // For each frame, the placements whose span holds it, bottom first.
     spanStart_.assign(static_cast<std::size_t>(frames) + 2, 0);
@@ -139,6 +141,7 @@ void Player::enter(int frame) {
     }
     frame_ = frame;
     if (changed || liveAnimated_ > 0) ++revision_;
+    playCue(timeline_.cues[static_cast<std::size_t>(frame - 1)]);
     const FrameScript script = scripts_[static_cast<std::size_t>(frame - 1)];
     if (script.shape != ScriptShape::None && host_) {
         const ScriptScope scope(inScript_);
@@ -268,6 +271,7 @@ InstanceId Player::addChild(Atom name, InstanceKind kind, SymbolRef symbol, Poin
         const SymbolInfo si = info_ ? info_(symbol) : SymbolInfo{};
         in.hit = kind == InstanceKind::Art ? Rect{} : si.hit;
         in.animated = false;
+        in.pressCue = si.pressCue;
         in.position = at;
         in.live = true;
         in.handCursor = kind == InstanceKind::Button;
@@ -349,6 +353,7 @@ void Player::pointerDown(Point p) {
     pressed_ = hitTest(p);
     if (pressed_ == kNoInstance) return;
     pressedGeneration_ = instances_[pressed_].generation;
+    if (instances_[pressed_].handlerCount > 0) playCue(instances_[pressed_].pressCue);
     dispatch(pressed_, Event::Press);
 }
 

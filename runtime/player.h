@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "runtime/geometry.h"
+#include "runtime/sound.h"
 #include "runtime/timeline.h"
 
 namespace rt {
@@ -42,11 +43,13 @@ inline constexpr int kSearch = -3;
 }  // namespace keys
 
 // What the art layer tells the runtime about a symbol: where it can be hit, relative to the
-// instance's position (empty: it receives no pointer events), and whether its drawing changes
-// from frame to frame.
+// instance's position (empty: it receives no pointer events), whether its drawing changes
+// from frame to frame, and the cue it plays when pressed (a press that reaches an instance with
+// handlers).
 struct SymbolInfo {
     Rect hit;
     bool animated = false;
+    Cue pressCue = kNoCue;
 };
 using SymbolInfoFn = SymbolInfo (*)(SymbolRef);
 
@@ -140,6 +143,11 @@ public:
     const std::string& architecture() const { return arch_; }
     void setAdService(AdService* ads) { ads_ = ads; }
     AdService* adService() const { return ads_; }
+    // Where cues go; none: silence. Frame cues play on entry, press cues on a press.
+    void setSound(Sound* sound) { sound_ = sound; }
+    void playCue(Cue cue) {
+        if (sound_ && cue != kNoCue) sound_->play(cue);
+    }
 
     // ---- queries -------------------------------------------------------------------------------
     int frame() const { return frame_; }
@@ -179,6 +187,7 @@ private:
         bool live = false;
         bool animated = false;
         bool handCursor = false;
+        Cue pressCue = kNoCue;
         std::uint8_t handlerCount = 0;
         std::uint32_t generation = 0;
         std::array<Registration, kMaxHandlers> handlers{};
@@ -229,6 +238,7 @@ private:
     bool exited_ = false;
     std::string arch_;
     AdService* ads_ = nullptr;
+    Sound* sound_ = nullptr;
     std::uint64_t revision_ = 0;
     int liveAnimated_ = 0;  // live placements whose drawing changes from frame to frame
 };

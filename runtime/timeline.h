@@ -8,6 +8,7 @@
 
 #include "runtime/geometry.h"
 #include "runtime/names.h"
+#include "runtime/sound.h"
 
 namespace rt {
 
@@ -39,8 +40,10 @@ struct Timeline {
     int frameCount = 0;
     std::vector<Atom> labels;           // labels[frame - 1]: the frame's label or kNoAtom
     std::vector<Placement> placements;  // in stacking order, bottom first
+    std::vector<Cue> cues;              // cues[frame - 1]: played on entering the frame; may be short
 
     void setLabel(int frame, std::string_view label);
+    void setCue(int frame, Cue cue);
     Placement& place(std::string_view name, InstanceKind kind, SymbolRef symbol, Point home, int first, int last);
 };
 

@@ -1,10 +1,12 @@
 // The game read out as text, for tools and tests: the state line and the position line that
 // matchsim's `state` and `pos` print and that the web page's test hook (window.matchfix) gives,
-// and the ad service that counts the banner requests the state line reports.
+// the ad service that counts the banner requests the state line reports, and the sound that
+// keeps the cues that matchsim's `sounds` prints.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/ads.h"
 #include "runtime/geometry.h"
@@ -27,6 +29,17 @@ std::string formatNumber(double v);
 
 // Whether the phone menu overlay shows.
 bool overlayShown(const rt::Player& player);
+
+// The sound device's stand-in: keeps the cues played since it was last read, oldest first.
+// Room for a long scripted session is kept from the start, so that a cue allocates nothing.
+class CueLog final : public rt::Sound {
+public:
+    CueLog() { cues.reserve(4096); }
+    void play(rt::Cue cue) override {
+        if (cues.size() < cues.capacity()) cues.push_back(cue);
+    }
+    std::vector<rt::Cue> cues;
+};
 
 // "frame F playing|held label L screen S overlay shown|hidden exited yes|no banners N"
 std::string stateLine(const Game& game, int bannerRequests);

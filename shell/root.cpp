@@ -7,6 +7,7 @@
 
 #include "levels/catalogue.h"
 #include "shell/screens.h"
+#include "shell/symbols.h"
 
 namespace shell {
 
@@ -187,7 +188,10 @@ void Root::handleEvent(rt::Atom h, rt::Event, rt::InstanceId target) {
             const board::BoundLevel& level = levels_[action.arg];
             const int piece = level.pieceIndex(target);
             if (piece < 0) return;
+            const bool dragging = player_.dragged() != rt::kNoInstance;
             board::release(player_, level, piece, action.kind == Action::Kind::Capture ? board::ReleaseStep::Capture : board::ReleaseStep::Resets);
+            // The release that ends a drag clicks when it leaves the piece on a snap or home.
+            if (dragging && board::settled(player_, level, piece)) player_.playCue(cue(Cue::Click));
             return;
         }
     }

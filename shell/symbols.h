@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "board/records.h"
 #include "runtime/timeline.h"
@@ -25,9 +26,10 @@ enum class Symbol : std::uint16_t {
     MatchH,           // a horizontal match; param: GridId (its length follows the grid's spans)
     MatchV,           // a vertical match; param: GridId
     NextButton,       // level buttons
-    PrevButton,
+    PrevButton,       // param: PrevTo
     LevelMenuButton,
     Success,          // a success sequence, over its frames; param: success index (catalogue order)
+    SolvedGlow,       // the board lit while a success sequence plays, below the pieces; param: success index
     EndScreen,        // param: Tier (the hard one is a short celebration)
     EndButton,        // param: EndChoice
     PhoneMenu,        // the overlay that the menu key shows
@@ -35,9 +37,20 @@ enum class Symbol : std::uint16_t {
     Count
 };
 
+// The sound cues, which belong to symbols and frames like the art: a piece's press, a release
+// that leaves a piece on a snap or home, the first frame of a success sequence, the hard end
+// screen's first frame, a button's press. assets/ says how each one sounds.
+enum class Cue : rt::Cue { Tick, Click, Chime, BrightChime, Tap, Count };
+inline constexpr const char* kCueNames[] = {"tick", "click", "chime", "bright_chime", "tap"};
+static_assert(std::size(kCueNames) == static_cast<std::size_t>(Cue::Count));
+constexpr rt::Cue cue(Cue c) { return static_cast<rt::Cue>(c); }
+// The cue's name as scenario scripts print it, or "?" for a number that names no cue.
+constexpr const char* cueName(rt::Cue c) { return c < std::size(kCueNames) ? kCueNames[c] : "?"; }
+
 enum class Backdrop : std::int32_t { Menu, HowToPlay, Easy, Medium, Hard, EasyEnd, MediumEnd, HardEnd };
 enum class MenuChoice : std::int32_t { Easy, Medium, Hard, HowToPlay };
 enum class EndChoice : std::int32_t { ToMedium, ToHard, ToMenu };
+enum class PrevTo : std::int32_t { Level, Menu };
 using board::GridId;
 
 constexpr rt::SymbolRef symbol(Symbol s, std::int32_t param = 0) { return {static_cast<std::uint16_t>(s), param}; }

@@ -1,6 +1,7 @@
 // Authors the root timeline: the screens, the 60 level blocks with their pieces and buttons, and
-// the art placed over them. Stacking order, bottom first: backdrop, titles and signs, the fixed
-// pieces in piece order, the movable pieces, success art, buttons.
+// the art placed over them. Stacking order, bottom first: backdrop, titles and signs, the solved
+// glow, buttons, the fixed pieces in piece order, the movable pieces, success art. Frame cues: each success
+// sequence's first frame chimes, the hard end screen's first frame chimes brighter.
 #include <string>
 
 #include "board/grid.h"
@@ -25,14 +26,17 @@ Backdrop backdropOf(board::Tier tier) {
 
 rt::Point at(board::Position p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
-// Where a level button stands and what it shows, by the kind its name begins with.
+// Where a level button stands and what it shows, by the kind its name begins with (and for
+// Previous, where it leads).
 struct ButtonArt {
     rt::Point at;
     rt::SymbolRef symbol;
 };
-ButtonArt levelButtonArt(const std::string& name) {
+ButtonArt levelButtonArt(const board::LevelButton& b) {
+    const std::string& name = b.instanceName;
     if (name.rfind("next_", 0) == 0) return {layout::kNext, symbol(Symbol::NextButton)};
-    if (name.rfind("prev_", 0) == 0) return {layout::kPrev, symbol(Symbol::PrevButton)};
+    // Previous on a tier's first level leads to the main menu, and says so.
+    if (name.rfind("prev_", 0) == 0) return {layout::kPrev, symbol(Symbol::PrevButton, b.target == "menu" ? PrevTo::Menu : PrevTo::Level)};
     return {layout::kLevelMenu, symbol(Symbol::LevelMenuButton)};
 }
 
@@ -56,6 +60,17 @@ void placeLevel(rt::Timeline& t, const board::LevelRecord& level, int index, int
     t.place("", InstanceKind::Art, symbol(Symbol::GridGuides, grid), {}, first, last);
     t.place("", InstanceKind::Art, symbol(Symbol::Operator, level.op | (grid << 8)), {(g.op.from + g.op.to) / 2.0, signY}, first, last);
     t.place("", InstanceKind::Art, symbol(Symbol::Equals, grid), {(g.equals.from + g.equals.to) / 2.0, signY}, first, last);
+    // While a success sequence plays, the board glows below the pieces.
+    for (int begin = level.loopBackFrame + 1, k = 0; const board::SuccessSequence& seq : level.successSequences) {
+        t.place("", InstanceKind::Art, symbol(Symbol::SolvedGlow, successIndex + k++), {}, begin, seq.stopFrame);
+        begin = seq.stopFrame + 1;
+    }
+    // The buttons lie below the pieces: a match let go over a button is received by the match
+    // itself and follows its release rule. Pieces at home stand clear of every button.
+    for (const board::LevelButton& b : level.buttons) {
+        const ButtonArt art = levelButtonArt(b);
+        t.place(b.instanceName, InstanceKind::Button, art.symbol, art.at, first, last);
+    }
     // The movable pieces lie above the fixed ones, so that a movable piece let go anywhere on the
     // board is received by itself rather than by a fixed neighbour it overlaps.
     for (board::Role role : {board::Role::Fixed, board::Role::Movable}) {
@@ -68,12 +83,9 @@ void placeLevel(rt::Timeline& t, const board::LevelRecord& level, int index, int
     int begin = level.loopBackFrame + 1;
     for (const board::SuccessSequence& seq : level.successSequences) {
         if (!seq.label.empty()) t.setLabel(begin, seq.label);
+        t.setCue(begin, cue(Cue::Chime));
         t.place("", InstanceKind::Art, symbol(Symbol::Success, successIndex++), {}, begin, seq.stopFrame);
         begin = seq.stopFrame + 1;
-    }
-    for (const board::LevelButton& b : level.buttons) {
-        const ButtonArt art = levelButtonArt(b.instanceName);
-        t.place(b.instanceName, InstanceKind::Button, art.symbol, art.at, first, last);
     }
 }
 
@@ -86,6 +98,7 @@ rt::Timeline buildTimeline() {
     const auto& all = levels::catalogue();
     int successIndex = 0;
     for (const ScreenDef& s : screens::kAll) placeScreen(t, s);
+    t.setCue(levels::kHardEndFirstFrame, cue(Cue::BrightChime));
     for (int i = 0; i < levels::kLevelCount; ++i) placeLevel(t, all[static_cast<std::size_t>(i)], i, successIndex);
     return t;
 }

@@ -4,7 +4,10 @@
 // this file feeds it ticks, and pointer and key input in stage coordinates, and presents what it
 // shows. Its partners: options.h (command line), tick_clock.h (24 ticks a second), view.h (window
 // and touch positions on the stage), device.h (the device keys, deactivation, the architecture).
-// The banner is the game's own (assets/house_ads.h), drawn above the stage once asked for.
+// The banner is the game's own (assets/house_ads.h), drawn above the stage once asked for. The
+// cues play through audio.h. Window manners: a minimum size at which the level buttons stay
+// readable, an icon drawn by the art code, F11 and Alt+Enter toggle full screen (those keys'
+// default action, unless the game cancels it).
 //
 // The loop: ticks fall due on a monotonic clock; the screen is drawn only when what the game shows
 // changed (Player::revision) or the window needs it, at most once per display refresh; in between,
@@ -21,7 +24,9 @@
 
 #include "assets/house_ads.h"
 #include "assets/symbols.h"
+#include "frontends/cairo/cairo_canvas.h"
 #include "frontends/cairo/stage_render.h"
+#include "frontends/desktop/audio.h"
 #include "frontends/desktop/device.h"
 #include "frontends/desktop/options.h"
 #include "frontends/desktop/tick_clock.h"
@@ -34,6 +39,9 @@ namespace desktop {
 namespace {
 
 using Clock = TickClock::Clock;
+
+// The smallest window in which the level buttons' labels stay readable.
+constexpr int kMinimumWidth = 640, kMinimumHeight = 360;
 
 // The game has one pointer. It is held by the mouse's left button or by one finger; while one
 // holds it the other, and every further finger, is ignored, so one touch is one press.
@@ -62,10 +70,13 @@ private:
     rt::Point fromWindow(int x, int y) const;
     cairofe::RenderOptions renderOptions() const;
     bool writeScreenshot(const std::string& path);
+    void setIcon();
+    void carryOutKeyDefault(const SDL_Keysym& key);
 
     Options options_;
     shell::Game game_;
     assets::HouseAds ads_;
+    Audio audio_;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -93,6 +104,7 @@ private:
 };
 
 App::~App() {
+    audio_.close();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -163,6 +175,9 @@ bool App::open(std::string& error) {
         const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
         minFrameInterval_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
     }
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    setIcon();
+    if (!options_.mute && audio_.open()) player().setSound(&audio_);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     if (arrow_) SDL_SetCursor(arrow_);
@@ -278,6 +293,7 @@ void App::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat || e.key.keysym.sym == SDLK_UNKNOWN) return;
             player().keyDown(keyCode(e.key.keysym.sym));
+            if (!player().keyDefaultCancelled()) carryOutKeyDefault(e.key.keysym);
             afterInput();
             return;
 
@@ -384,6 +400,45 @@ void App::draw() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+}
+
+// F11 and Alt+Enter toggle full screen (on the desktop's own resolution); other keys have no
+// default action here.
+void App::carryOutKeyDefault(const SDL_Keysym& key) {
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    if (key.sym != SDLK_F11 && !(alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER))) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    dirty_ = true;
+}
+
+// The window's icon, drawn by the art code into a small image with straight (not premultiplied)
+// alpha, as SDL takes it.
+void App::setIcon() {
+    constexpr int kSide = 64;
+    cairofe::Image icon;
+    icon.width = icon.height = kSide;
+    icon.pixels.assign(kSide * kSide, 0);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(icon.pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, kSide, kSide, kSide * 4);
+    cairo_t* cr = cairo_create(surface);
+    {
+        cairofe::CairoCanvas canvas(cr);
+        assets::drawIcon(canvas, kSide);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    for (std::uint32_t& p : icon.pixels) {
+        const std::uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        const auto straight = [&](int shift) { return std::min<std::uint32_t>(255, ((p >> shift) & 0xff) * 255 / a) << shift; };
+        p = (a << 24) | straight(16) | straight(8) | straight(0);
+    }
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window_, s);
+        SDL_FreeSurface(s);
+    }
 }
 
 // What the window shows now, at the drawable's size, as a PNG.

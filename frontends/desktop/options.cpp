@@ -49,6 +49,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.logLabels = true;
         } else if (arg == "--log-overlay") {
             options.logOverlay = true;
+        } else if (arg == "--mute") {
+            options.mute = true;
         } else if (arg == "--size") {
             if (!value(v)) return false;
             if (!parseSize(v, options.width, options.height)) {
@@ -78,12 +80,13 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 }
 
 const char* usage() {
-    return "usage: matchfix [--size WxH] [--frames N] [--screenshot-on-exit FILE] [--log-labels] [--log-overlay]\n"
+    return "usage: matchfix [--size WxH] [--frames N] [--screenshot-on-exit FILE] [--log-labels] [--log-overlay] [--mute]\n"
            "  --size WxH                 initial window size, each side 1..8192, at most the display's (default 1320x720)\n"
            "  --frames N                 quit after N ticks of the timeline (24 a second)\n"
            "  --screenshot-on-exit FILE  write what the window shows as a PNG when quitting\n"
            "  --log-labels               print \"label L\" for each new label the game enters\n"
-           "  --log-overlay              print \"overlay shown\" or \"overlay hidden\" when the phone menu changes\n";
+           "  --log-overlay              print \"overlay shown\" or \"overlay hidden\" when the phone menu changes\n"
+           "  --mute                     play no sound\n";
 }
 
 }  // namespace desktop

@@ -14,6 +14,7 @@ struct Options {
     std::string screenshot;  // when set: the window's picture is written there as a PNG on quitting
     bool logLabels = false;  // print "label L" on standard output for each new label entered
     bool logOverlay = false; // print "overlay shown" or "overlay hidden" each time it changes
+    bool mute = false;       // no sound: the audio device is not even opened
     bool help = false;
 };
 

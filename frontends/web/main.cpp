@@ -3,7 +3,8 @@
 // and draws what it shows through WebCanvas onto the page's canvas. Its partners: view.h (the
 // layout of the stage on the canvas, the tick clock), web_canvas.h (the Canvas), library.js
 // (Canvas 2D, pointer events and the cursor on the page's side), page.js (fonts before the first
-// frame) and index.html with its style sheet, manifest and service worker.
+// frame) and index.html with its style sheet, manifest and service worker; web_sound.h and
+// audio.js play the game's cues through Web Audio (none with ?mute).
 //
 // The loop runs on requestAnimationFrame: the ticks that fell due (24 a second) are played, and
 // the canvas is drawn only when what the game shows changed or the canvas needs it. A hidden tab
@@ -25,6 +26,7 @@
 #include "assets/symbols.h"
 #include "frontends/web/view.h"
 #include "frontends/web/web_canvas.h"
+#include "frontends/web/web_sound.h"
 #include "shell/game.h"
 #include "shell/readout.h"
 
@@ -108,6 +110,7 @@ private:
 
     std::unique_ptr<shell::Game> game_;
     assets::HouseAds ads_;
+    WebSound sound_;
     WebCanvas canvas_;
     Layout layout_;
     TickCounter ticks_;
@@ -123,6 +126,8 @@ private:
 
 void App::start() {
     player().setAdService(&ads_);
+    sound_.start();
+    player().setSound(&sound_);
     game_->start();
     afterInput();
 }

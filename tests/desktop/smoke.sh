@@ -8,8 +8,15 @@
 # Then two runs that read the architecture "ARM" (MATCHFIX_TEST_ARCH): the menu key shows and
 # removes the phone menu overlay, back does nothing, and the overlay's Exit button closes the
 # window with status 0; and hiding the window mid-level (deactivation) ends the game at once.
-# Last, the window destroyed by another program in the middle of a drag: the game ends as a close
+# Then the window destroyed by another program in the middle of a drag: the game ends as a close
 # does (status 0, no X error report).
+#
+# Then a smaller window with screen room around it: a drag released outside the window keeps
+# going (the release reaches nothing), as matchsim's `up` off the stage does; back over the
+# board the match still follows the pointer, and a click on the snap solves the level.
+#
+# No run may write anything to standard error: on this machine there is no sound card, and no
+# sound card means silence, without a message.
 #
 # usage: smoke.sh MATCHFIX OUTPUT_DIR DESTROY_WINDOW
 # Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool on this machine).
@@ -18,7 +25,9 @@ set -euo pipefail
 matchfix=$1
 out=$2
 destroy_window=$3
-width=1320 height=720  # the window, and the virtual screen around it
+width=1320 height=720        # the window
+screen_w=1600 screen_h=900   # the virtual screen around it
+win_w=$width win_h=$height   # the window of the next start_game
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
@@ -64,7 +73,7 @@ alive() { kill -0 "$game_pid" 2>/dev/null; }
 exited() { ! alive || [ "$(cut -d' ' -f3 "/proc/$game_pid/stat" 2>/dev/null)" = Z ]; }
 
 # A display of our own: Xvfb picks a free number and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_for 10 test -s "$out/display" || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
 export DISPLAY=:$(head -n1 "$out/display")
@@ -81,15 +90,16 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 start_game() {
     labels=$out/$1.log errors=$out/$1.stderr.log shot=$out/$1.png
     shift
-    env "$@" "$matchfix" --size "${width}x${height}" --frames 720 --log-labels --log-overlay --screenshot-on-exit "$shot" \
+    env "$@" "$matchfix" --size "${win_w}x${win_h}" --frames 720 --log-labels --log-overlay --screenshot-on-exit "$shot" \
         >"$labels" 2>"$errors" &
     game_pid=$!
     window=$(timeout 10 xdotool search --sync --name '^Matchfix$' | head -n1) || true
     [ -n "$window" ] || fail "no window named Matchfix appeared"
     wait_for 10 has_label menu || fail "the game did not start on the main menu"
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] || fail "window is ${WIDTH}x${HEIGHT}, not ${width}x${height}"
+    [ "$WIDTH" = "$win_w" ] && [ "$HEIGHT" = "$win_h" ] || fail "window is ${WIDTH}x${HEIGHT}, not ${win_w}x${win_h}"
 }
+no_errors() { [ ! -s "$errors" ] || fail "$1: matchfix wrote to standard error"; }
 
 # Waits for the game to end by itself; fails unless it did, with status 0.
 expect_exit() {
@@ -156,6 +166,7 @@ order=$(awk '$0 == "label menu" && n == 0 { n = 1 } $0 == "label matche1" && n =
 [ "$(head -c 8 "$shot" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the screenshot is not a PNG"
 size=$(png_size "$shot")
 [ "$size" = "${width}x${height}" ] || fail "the screenshot is $size, not ${width}x${height}"
+no_errors "first run"
 
 # An ARM run: menu shows the overlay, menu again removes it, back does nothing, and the overlay's
 # Exit button ends the game.
@@ -187,8 +198,8 @@ big=$out/big.png
 errors=$out/big.stderr.log
 "$matchfix" --size 8000x6000 --frames 2 --screenshot-on-exit "$big" >/dev/null 2>"$errors" || fail "--size 8000x6000 failed"
 size=$(png_size "$big")
-[ "$size" = "${width}x${height}" ] || fail "--size 8000x6000 on a ${width}x${height} display made a $size window"
-grep -q "a 8000x6000 window does not fit the display; it is ${width}x${height}" "$errors" || fail "--size 8000x6000: no note"
+[ "$size" = "${screen_w}x${screen_h}" ] || fail "--size 8000x6000 on a ${screen_w}x${screen_h} display made a $size window"
+grep -q "a 8000x6000 window does not fit the display; it is ${screen_w}x${screen_h}" "$errors" || fail "--size 8000x6000: no note"
 
 # The window destroyed by another program while a piece is dragged.
 start_game destroyed
@@ -200,5 +211,30 @@ sleep 0.1
 xdotool mouseup 1
 expect_exit "window destroyed during a drag"
 grep -q 'X Error' "$errors" && fail "window destroyed during a drag: an X error report"
+
+# A drag released outside a smaller window, with screen room around it, goes on.
+win_w=660 win_h=360
+start_game outside
+move 660 300
+sleep 0.1
+xdotool click 1
+wait_for 10 has_label matche1 || fail "outside: clicking Easy did not enter easy level 1"
+move 570 225
+sleep 0.1
+xdotool mousedown 1
+move 400 300
+sleep 0.05
+xdotool mousemove 5 5  # the screen's corner, outside the window
+sleep 0.1
+xdotool mouseup 1
+sleep 0.2
+move 165 390  # back over the board, the button up: the match still follows
+sleep 0.2
+xdotool click 1
+wait_for 10 has_label 6+3 || fail "outside: the drag did not go on after a release outside the window"
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "outside: matchfix exited with a failure"
+game_pid=''
+no_errors "outside"
 
 echo "passed; what the windows showed: $out/*.png"

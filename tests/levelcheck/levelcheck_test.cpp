@@ -201,7 +201,7 @@ const BrokenCase kBroken[] = {
          LevelRecord& l = hard1(c);
          pieceOf(l, 10).role = Role::Movable;
          l.captureRules.push_back({"hard1_10", 205, 345, 375, 515, {275, 445}, "x"});
-         l.successSequences.push_back({"x", 1070});
+         l.successSequences.push_back({"x", 1070, ""});
      },
      "rule order", "hard 1 hard1_10 rule 2", "comes after rule 1 of hard1_27; the hard levels list their rules by ascending piece number"},
     {"two rules tested independently where they chain", Tier::Medium, 20, [](Catalogue& c) { medium20(c).pollChained = true; }, "poll chaining",
@@ -350,6 +350,8 @@ const BrokenCase kBroken[] = {
     {"empty label", Tier::Hard, 1, [](Catalogue& c) { relabel(hard1(c), 0, ""); }, "label text", "hard 1 hard1_27 rule 1", "success label is empty"},
     {"success sequence with another label", Tier::Easy, 1, [](Catalogue& c) { easy1(c).successSequences[1].label = "5+4"; }, "label text",
      "easy 1 matche1_6 rule 2", "success sequence 2 is labelled \"5+4\"; expected the rule's success label \"5+3\""},
+    {"ribbon with another equation", Tier::Easy, 1, [](Catalogue& c) { easy1(c).successSequences[0].solved = "6+3"; }, "ribbon equation",
+     "easy 1 matche1_6 rule 1", "the ribbon shows \"6+3\"; the solved layout reads \"6+3=9\""},
 };
 
 TEST(LevelcheckBroken, EachBreachIsCaughtWithItsMessage) {
@@ -403,6 +405,7 @@ Catalogue withOffGridEasy2() {
     pieceOf(e2, 8).home = {735, 225};  // the second place's upper-right, drawn 5 out of line
     e2.captureRules = {{"matche2_6", 95, 235, 315, 465, {165, 390}, "6+3=9"}};
     e2.successSequences[0].label = "6+3=9";
+    e2.successSequences[0].solved = "6+3=9";
     return all;
 }
 

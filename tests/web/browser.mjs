@@ -402,6 +402,42 @@ test('an ARM phone: the menu key shows and hides the phone menu, back and search
     await waitForState(page, / screen matche1 /, 'the new game does not play');
   });
 
+// Counts the cues the page starts through Web Audio (before any script of the page runs).
+async function countCues(page) {
+  await page.addInitScript(() => {
+    window.cuesStarted = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      window.cuesStarted += 1;
+      return start.apply(this, args);
+    };
+  });
+}
+
+test('sound: Web Audio starts on the first press and plays the cues; none with ?mute', { viewport: { width: 1320, height: 720 } },
+  async (page, origin) => {
+    await countCues(page);
+    await open(page, origin + '/');
+    await clickOn(page, 'easy');
+    await waitForState(page, / screen matche1 /, 'Easy did not open easy 1');
+    await until(page, () => window.cuesStarted >= 1, null, 'the press on Easy played no tap');
+    const from = await toClient(page, await position(page, 'matche1_6'));
+    const to = await toClient(page, { x: 165, y: 390 });
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 4 });
+    await page.mouse.up();
+    await waitForState(page, /^frame 35 held /, 'the drag did not solve easy 1');
+    // tap, tick, click, chime
+    await until(page, () => window.cuesStarted >= 4, null, async () => `${await page.evaluate(() => window.cuesStarted)} cues, not 4`);
+
+    await open(page, origin + '/?mute');
+    await clickOn(page, 'easy');
+    await waitForState(page, / screen matche1 /, 'Easy did not open easy 1 with ?mute');
+    await page.waitForTimeout(200);
+    check(await page.evaluate(() => window.cuesStarted) === 0, 'a muted page played a cue');
+  });
+
 test('touch on a phone (390 x 844 at pixel ratio 3): the hint, Easy, a drag that a second finger and a cancel do not ' +
   'disturb, the success holds, no scroll or zoom',
   { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },

@@ -770,6 +770,18 @@ void checkLabelText(const LevelView& v, const Context&, Report& report) {
                                                         quoted(v.rules[r].record->successLabel));
 }
 
+// The equation that a success sequence's ribbon shows is the whole solved equation, as read.
+void checkRibbonEquation(const LevelView& v, const Context&, Report& report) {
+    const auto& sequences = v.level->successSequences;
+    for (std::size_t r = 0; r < sequences.size() && r < v.rules.size(); ++r) {
+        const RuleView& rule = v.rules[r];
+        if (!rule.solved || !rule.solved->wellFormed) continue;  // the solved readings' failure
+        if (sequences[r].solved != rule.solved->text)
+            report(v.ruleName(static_cast<int>(r)), "the ribbon shows " + quoted(sequences[r].solved) + "; the solved layout reads " +
+                                                        quoted(rule.solved->text));
+    }
+}
+
 // Success labels are unique on the whole timeline: among themselves, and against the level labels
 // and the screens' labels. A clash between two levels is reported on the later one.
 void checkLabelsUnique(const LevelView& v, const Context& ctx, Report& report) {
@@ -824,6 +836,7 @@ constexpr Check kChecks[] = {
     {"ones", checkOnes},
     {"naming rule", checkNamingRule},
     {"label text", checkLabelText},
+    {"ribbon equation", checkRibbonEquation},
     {"unique labels", checkLabelsUnique},
 };
 

@@ -18,6 +18,7 @@
 #include "assets/symbols.h"
 #include "shell/game.h"
 #include "shell/readout.h"
+#include "shell/symbols.h"
 
 namespace matchsim {
 
@@ -104,7 +105,7 @@ void checkForm(const Command& c) {
             const long code = std::strtol(w[1].c_str(), &end, 10);
             if (w[1].empty() || *end != '\0' || code < 0 || code > INT_MAX) throw ScriptError{"unknown key \"" + w[1] + "\""};
         }
-    } else if (cmd == "deactivate" || cmd == "state") {
+    } else if (cmd == "deactivate" || cmd == "state" || cmd == "sounds") {
         requireWords(c, 0, 0);
     } else if (cmd == "snapshot") {
         requireWords(c, 1, 1);
@@ -155,12 +156,14 @@ private:
     std::string arch_ = shell::buildArchitecture();
     std::unique_ptr<shell::Game> game_;
     shell::BannerCount ads_;
+    shell::CueLog sounds_;
 };
 
 void Session::startIfNeeded() {
     if (game_) return;
     game_ = std::make_unique<shell::Game>(assets::symbolInfo, arch_);
     player().setAdService(&ads_);
+    player().setSound(&sounds_);
     game_->start();
 }
 
@@ -208,6 +211,9 @@ bool Session::run(const Command& c) {
         p.deactivate();
     } else if (cmd == "state") {
         out_ << shell::stateLine(*game_, ads_.requests) << '\n';
+    } else if (cmd == "sounds") {
+        for (rt::Cue cue : sounds_.cues) out_ << shell::cueName(cue) << '\n';
+        sounds_.cues.clear();
     } else if (cmd == "pos") {
         const rt::Point at = p.position(liveInstance(w[1]));
         out_ << shell::posLine(w[1], at) << '\n';

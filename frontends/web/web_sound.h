@@ -1,0 +1,29 @@
+// The web page's Sound: the game's cues, synthesized once at start-up (assets/sounds.h) and
+// handed to the page (audio.js), which plays them through Web Audio once a first gesture has let
+// it start. A cue is one call into the page; nothing is allocated on the game's side.
+#pragma once
+
+#include "assets/sounds.h"
+#include "runtime/sound.h"
+
+extern "C" {
+void mf_audio_cue(int cue, const float* samples, int length, int rate);
+void mf_audio_listen();
+void mf_audio_play(int cue);
+}
+
+namespace web {
+
+class WebSound final : public rt::Sound {
+public:
+    // Hands every cue to the page and listens for the gesture that starts the sound.
+    void start() {
+        const assets::CueBank bank = assets::synthesizeCues();
+        for (std::size_t c = 0; c < bank.size(); ++c)
+            mf_audio_cue(static_cast<int>(c), bank[c].data(), static_cast<int>(bank[c].size()), assets::kSampleRate);
+        mf_audio_listen();
+    }
+    void play(rt::Cue cue) override { mf_audio_play(cue); }
+};
+
+}  // namespace web
