@@ -4,28 +4,10 @@
 // which must stay 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "assets/sounds.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/allocations.h"
 
 namespace {
 
@@ -41,18 +23,17 @@ void BM_MixOneBufferWhileChimesPlay(benchmark::State& state) {
     assets::Mixer mixer(bank);
     std::vector<float> buffer(2 * 512);
     long buffers = 0;
-    const long before = allocations.load();
-    for (auto _ : state) {
-        if (buffers++ % 64 == 0) {
-            mixer.trigger(shell::cue(shell::Cue::BrightChime));
-            mixer.trigger(shell::cue(shell::Cue::Chime));
+    reportAllocations(state, allocationsDuring([&] {
+        for (auto _ : state) {
+            if (buffers++ % 64 == 0) {
+                mixer.trigger(shell::cue(shell::Cue::BrightChime));
+                mixer.trigger(shell::cue(shell::Cue::Chime));
+            }
+            if (buffers % 4 == 0) mixer.trigger(shell::cue(shell::Cue::Tick));
+            mixer.mix(buffer, 2);
+            benchmark::DoNotOptimize(buffer.data());
         }
-        if (buffers % 4 == 0) mixer.trigger(shell::cue(shell::Cue::Tick));
-        mixer.mix(buffer, 2);
-        benchmark::DoNotOptimize(buffer.data());
-    }
-    state.counters["allocs_per_iter"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    }));
 }
 BENCHMARK(BM_MixOneBufferWhileChimesPlay)->Unit(benchmark::kMicrosecond);
 

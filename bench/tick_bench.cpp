@@ -5,30 +5,10 @@
 // stay 0 for ticks, moves and keys.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "assets/house_ads.h"
 #include "assets/symbols.h"
 #include "shell/game.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions (GCC cannot see that they pair up).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/allocations.h"
 
 namespace {
 
@@ -40,11 +20,6 @@ void click(rt::Player& p, const char* name) {
     p.pointerUp(at);
 }
 
-void reportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs_per_iter"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
-
 // Steady-state ticks on the screen that `button` on the main menu leads to (none: the menu itself).
 void BM_Tick(benchmark::State& state, const char* button) {
     shell::Game game(assets::symbolInfo, "ARM");
@@ -53,9 +28,9 @@ void BM_Tick(benchmark::State& state, const char* button) {
     game.start();
     if (button) click(game.player(), button);
     for (int k = 0; k < 20; ++k) game.player().tick();
-    const long before = allocations.load();
-    for (auto _ : state) game.player().tick();
-    reportAllocations(state, before);
+    reportAllocations(state, allocationsDuring([&] {
+        for (auto _ : state) game.player().tick();
+    }));
 }
 BENCHMARK_CAPTURE(BM_Tick, menu, nullptr);
 BENCHMARK_CAPTURE(BM_Tick, easy1, "easy");
@@ -63,12 +38,12 @@ BENCHMARK_CAPTURE(BM_Tick, easy1, "easy");
 void BM_EnterEasy1FromMenu(benchmark::State& state) {
     shell::Game game(assets::symbolInfo);
     game.start();
-    const long before = allocations.load();
-    for (auto _ : state) {
-        click(game.player(), "easy");
-        click(game.player(), "tomenu_easy");
-    }
-    reportAllocations(state, before);
+    reportAllocations(state, allocationsDuring([&] {
+        for (auto _ : state) {
+            click(game.player(), "easy");
+            click(game.player(), "tomenu_easy");
+        }
+    }));
 }
 BENCHMARK(BM_EnterEasy1FromMenu);
 
@@ -80,24 +55,24 @@ void BM_DragMove(benchmark::State& state) {
     p.pointerDown(p.position(p.find(p.names().find("matche1_6"))));
     if (p.dragged() == rt::kNoInstance) state.SkipWithError("the press started no drag");
     double x = 0;
-    const long before = allocations.load();
-    for (auto _ : state) {
-        x = x > 600 ? 0 : x + 1;
-        p.pointerMove({300 + x, 300});
-    }
-    reportAllocations(state, before);
+    reportAllocations(state, allocationsDuring([&] {
+        for (auto _ : state) {
+            x = x > 600 ? 0 : x + 1;
+            p.pointerMove({300 + x, 300});
+        }
+    }));
 }
 BENCHMARK(BM_DragMove);
 
 void BM_MenuKey(benchmark::State& state) {
     shell::Game game(assets::symbolInfo, "ARM");
     game.start();
-    const long before = allocations.load();
-    for (auto _ : state) {
-        game.player().keyDown(rt::keys::kMenu);  // shown
-        game.player().keyDown(rt::keys::kMenu);  // removed
-    }
-    reportAllocations(state, before);
+    reportAllocations(state, allocationsDuring([&] {
+        for (auto _ : state) {
+            game.player().keyDown(rt::keys::kMenu);  // shown
+            game.player().keyDown(rt::keys::kMenu);  // removed
+        }
+    }));
 }
 BENCHMARK(BM_MenuKey);
 
