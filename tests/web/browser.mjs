@@ -36,6 +36,11 @@ function copySite(site) {
   for (const file of [...files.filter((f) => f !== './'), 'sw.js']) {
     fs.mkdirSync(path.dirname(path.join(dir, file)), { recursive: true });
     fs.copyFileSync(path.join(site, file), path.join(dir, file));
+    // Dated an hour back, as files of a build made earlier: the static server answers a
+    // revalidation by whole seconds of the modification time, so a file a case rewrites in the
+    // second it was copied would otherwise pass for unchanged.
+    const earlier = new Date(Date.now() - 3600e3);
+    fs.utimesSync(path.join(dir, file), earlier, earlier);
   }
   return dir;
 }
@@ -562,16 +567,7 @@ test('offline after the first visit, and a new build replaces the cached one at 
       const what = async () => `after build ${name}: the page is "${await page.title()}", ` +
         `the caches ${JSON.stringify(await page.evaluate(() => caches.keys()))}`;
       await visit();
-      // On a busy machine a visit's update check now and then installs nothing (a fetch of the
-      // new build's files fails, and the new worker with it); the next visit checks again.
-      try {
-        await until(page, replaced, { cache: cache + name, name }, what, 7000);
-      } catch (e) {
-        if (!(e instanceof Failure)) throw e;
-        console.log(`  build ${name}: not found at the first visit; visiting again`);
-        await visit();
-        await until(page, replaced, { cache: cache + name, name }, what);
-      }
+      await until(page, replaced, { cache: cache + name, name }, what);
       await drawn(page, `build ${name}`);
     };
     await build('second', () => page.goto(origin + '/'));
