@@ -1,8 +1,8 @@
 // Loads DejaVu Sans and DejaVu Sans Bold through FreeType into Cairo font faces, once per
 // process. Looked for first in fonts/ beside the executable (where the build copies them), then in
 // the data folder of an installed game (share/matchfix/fonts, reached from the executable's
-// folder), then where the build found them on this system; when none is readable, Cairo's default sans-serif
-// face stands in. The faces live as long as the process.
+// folder), then where the build found them on this system; when none is readable, Cairo's
+// default sans-serif face stands in. The faces live as long as the process.
 #include "frontends/cairo/fonts.h"
 
 #include <cairo-ft.h>
