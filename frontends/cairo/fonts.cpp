@@ -1,7 +1,8 @@
 // Loads DejaVu Sans and DejaVu Sans Bold through FreeType into Cairo font faces, once per
-// process. Looked for first in fonts/ beside the executable (where the build copies them), then
-// where the build found them on this system; when neither is readable, Cairo's default sans-serif
-// face stands in. The faces live as long as the process.
+// process. Looked for first in fonts/ beside the executable (where the build copies them), then in
+// the data folder of an installed game (share/matchfix/fonts, reached from the executable's
+// folder), then where the build found them on this system; when none is readable, Cairo's
+// default sans-serif face stands in. The faces live as long as the process.
 #include "frontends/cairo/fonts.h"
 
 #include <cairo-ft.h>
@@ -15,6 +16,9 @@
 
 #include "frontends/cairo/cairo_canvas.h"
 
+#ifndef MATCHFIX_INSTALLED_FONT_DIR
+#define MATCHFIX_INSTALLED_FONT_DIR "../share/matchfix/fonts"
+#endif
 #ifndef MATCHFIX_SYSTEM_FONT_DIR
 #define MATCHFIX_SYSTEM_FONT_DIR ""
 #endif
@@ -60,10 +64,11 @@ cairo_font_face_t* loadFile(FT_Library lib, const std::string& path) {
 
 Faces load() {
     Faces f;
-    f.bundledDir = executableDirectory() + "/fonts";
+    const std::string exeDir = executableDirectory();
+    f.bundledDir = exeDir + "/fonts";
     FT_Library lib = nullptr;
     const bool haveFt = FT_Init_FreeType(&lib) == 0;  // kept for the life of the process
-    const std::string dirs[2] = {f.bundledDir, MATCHFIX_SYSTEM_FONT_DIR};
+    const std::string dirs[3] = {f.bundledDir, exeDir + "/" + MATCHFIX_INSTALLED_FONT_DIR, MATCHFIX_SYSTEM_FONT_DIR};
     for (int w = 0; w < 2; ++w) {
         for (const std::string& dir : dirs) {
             if (!haveFt || dir.empty() || f.faces[w]) continue;

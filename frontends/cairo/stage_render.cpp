@@ -86,6 +86,23 @@ Image renderStageImage(const rt::Player& player, double scale, const RenderOptio
     return image;
 }
 
+Image renderIcon(int side) {
+    Image image;
+    if (side <= 0 || side > kMaxSide) return image;
+    image.width = image.height = side;
+    image.pixels.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
+    cairo_surface_t* surface = surfaceOver(image);
+    cairo_t* cr = cairo_create(surface);
+    {
+        CairoCanvas canvas(cr);
+        assets::drawIcon(canvas, side);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    return image;
+}
+
 bool writePng(const Image& image, const std::string& path) {
     if (image.empty()) return false;
     Image copy = image;  // Cairo wants a mutable buffer

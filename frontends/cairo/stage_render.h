@@ -57,6 +57,10 @@ Image renderStageImage(const rt::Player& player, double scale = 1, const RenderO
 bool writeStagePng(const rt::Player& player, const std::string& path, double scale = 1,
                    const RenderOptions& options = {});
 
+// The game's icon (assets::drawIcon) as a side x side image on a transparent ground: the window's
+// icon, and the desktop icons that the build draws (tools/icons).
+Image renderIcon(int side);
+
 // PNG files of images, for tools and tests. Reading gives an empty image on failure.
 bool writePng(const Image& image, const std::string& path);
 Image readPng(const std::string& path);

@@ -416,19 +416,7 @@ void App::carryOutKeyDefault(const SDL_Keysym& key) {
 // alpha, as SDL takes it.
 void App::setIcon() {
     constexpr int kSide = 64;
-    cairofe::Image icon;
-    icon.width = icon.height = kSide;
-    icon.pixels.assign(kSide * kSide, 0);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(icon.pixels.data()),
-                                                                   CAIRO_FORMAT_ARGB32, kSide, kSide, kSide * 4);
-    cairo_t* cr = cairo_create(surface);
-    {
-        cairofe::CairoCanvas canvas(cr);
-        assets::drawIcon(canvas, kSide);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
+    cairofe::Image icon = cairofe::renderIcon(kSide);
     for (std::uint32_t& p : icon.pixels) {
         const std::uint32_t a = p >> 24;
         if (a == 0 || a == 255) continue;
@@ -468,6 +456,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(desktop::usage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(desktop::versionLine(), stdout);
         return 0;
     }
     try {

@@ -1,6 +1,8 @@
 // The command line of the desktop front end.
 #include "frontends/desktop/options.h"
 
+#include "frontends/desktop/version.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -45,6 +47,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         std::string_view v;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--log-labels") {
             options.logLabels = true;
         } else if (arg == "--log-overlay") {
@@ -81,12 +85,17 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 
 const char* usage() {
     return "usage: matchfix [--size WxH] [--frames N] [--screenshot-on-exit FILE] [--log-labels] [--log-overlay] [--mute]\n"
+           "       matchfix --help | --version\n"
            "  --size WxH                 initial window size, each side 1..8192, at most the display's (default 1320x720)\n"
            "  --frames N                 quit after N ticks of the timeline (24 a second)\n"
            "  --screenshot-on-exit FILE  write what the window shows as a PNG when quitting\n"
            "  --log-labels               print \"label L\" for each new label the game enters\n"
            "  --log-overlay              print \"overlay shown\" or \"overlay hidden\" when the phone menu changes\n"
-           "  --mute                     play no sound\n";
+           "  --mute                     play no sound\n"
+           "  --help, -h                 print this and quit\n"
+           "  --version                  print the version and quit\n";
 }
+
+const char* versionLine() { return "matchfix " MATCHFIX_VERSION "\n"; }
 
 }  // namespace desktop

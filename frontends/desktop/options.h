@@ -16,6 +16,7 @@ struct Options {
     bool logOverlay = false; // print "overlay shown" or "overlay hidden" each time it changes
     bool mute = false;       // no sound: the audio device is not even opened
     bool help = false;
+    bool version = false;    // print the version and quit
 };
 
 // The longest window side that can be asked for: that of the largest displays, and as long as
@@ -28,5 +29,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 
 // The usage text, several lines, ending in a newline.
 const char* usage();
+
+// "matchfix VERSION", with the project's version, and a newline.
+const char* versionLine();
 
 }  // namespace desktop

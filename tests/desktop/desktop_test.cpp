@@ -32,6 +32,28 @@ TEST(DesktopOptions, Defaults) {
     EXPECT_FALSE(o.logLabels);
     EXPECT_FALSE(o.logOverlay);
     EXPECT_FALSE(o.mute);
+    EXPECT_FALSE(o.help);
+    EXPECT_FALSE(o.version);
+}
+
+// Every option that the command line takes is one that --help (and so the man page) lists.
+TEST(DesktopOptions, TheUsageListsEveryOptionItTakes) {
+    const std::vector<std::vector<const char*>> options = {
+        {"--size", "800x450"}, {"--frames", "3"}, {"--screenshot-on-exit", "a.png"}, {"--log-labels"},
+        {"--log-overlay"}, {"--mute"}, {"--help"}, {"-h"}, {"--version"},
+    };
+    const std::string usage = desktop::usage();
+    for (const auto& args : options) {
+        Options o;
+        std::string error;
+        EXPECT_TRUE(parse(args, o, error)) << args[0] << ": " << error;
+        EXPECT_NE(usage.find(std::string(" ") + args[0] + (args.size() > 1 ? " " : "")), std::string::npos) << args[0];
+    }
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parse({"--version"}, o, error));
+    EXPECT_TRUE(o.version);
+    EXPECT_EQ(std::string(desktop::versionLine()).rfind("matchfix ", 0), 0u);
 }
 
 TEST(DesktopOptions, EveryOption) {

@@ -556,10 +556,17 @@ test('offline after the first visit, and a new build replaces the cached one at 
 
     // Another build: at the next visit its worker takes over and the old cache goes; the page
     // shows the new build, at once or after reloading itself into it.
+    // The static server dates a file to the second and answers the worker's update check with 304
+    // when the file is no newer than the browser's copy: a build written within the second of the
+    // last one would look unchanged. So each build is dated ahead of the one before.
     const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+    let ahead = 0;
     const build = async (name, visit) => {
       fs.writeFileSync(path.join(site, 'sw.js'), worker.replace(cache, cache + name));
       fs.writeFileSync(path.join(site, 'index.html'), html.replace('<title>Matchfix</title>', `<title>Matchfix ${name}</title>`));
+      ahead += 10;
+      const dated = Math.floor(Date.now() / 1000) + ahead;
+      for (const file of ['sw.js', 'index.html']) fs.utimesSync(path.join(site, file), dated, dated);
       const replaced = async (n) => {
         const names = await caches.keys();
         return names.length === 1 && names[0] === n.cache && document.title === `Matchfix ${n.name}`;
