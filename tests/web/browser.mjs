@@ -36,11 +36,6 @@ function copySite(site) {
   for (const file of [...files.filter((f) => f !== './'), 'sw.js']) {
     fs.mkdirSync(path.dirname(path.join(dir, file)), { recursive: true });
     fs.copyFileSync(path.join(site, file), path.join(dir, file));
-    // Dated an hour back, as files of a build made earlier: the static server answers a
-    // revalidation by whole seconds of the modification time, so a file a case rewrites in the
-    // second it was copied would otherwise pass for unchanged.
-    const earlier = new Date(Date.now() - 3600e3);
-    fs.utimesSync(path.join(dir, file), earlier, earlier);
   }
   return dir;
 }
@@ -555,8 +550,7 @@ test('offline after the first visit, and a new build replaces the cached one at 
     await context.setOffline(false);
 
     // Another build: at the next visit its worker takes over and the old cache goes; the page
-    // shows the new build, at once or after reloading itself into it.
-    // The static server dates a file to the second and answers the worker's update check with 304
+    // shows the new build, at once or after reloading itself into it. The static server dates a file to the second and answers the worker's update check with 304
     // when the file is no newer than the browser's copy: a build written within the second of the
     // last one would look unchanged. So each build is dated ahead of the one before.
     const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
