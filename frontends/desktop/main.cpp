@@ -10,10 +10,10 @@
 // default action, unless the game cancels it).
 //
 // Start-up: the first frame is presented as soon as the window and its renderer exist, before the
-// first tick and before the audio device opens (the cues are not needed until the first click).
-// The window events of opening the window (shown, exposed, its size) are handled before that frame,
-// which answers them; later ones draw again only when the window's contents or size are really
-// lost or changed.
+// first tick. What it does not need waits until it shows: the window's icon, the cursors, the
+// audio device and the cues' synthesis (no cue plays before the first click). The window events
+// of opening the window (shown, exposed, its size) are handled before that frame, which answers
+// them; later ones draw again only when the window's contents or size are really lost or changed.
 //
 // The loop: ticks fall due on a monotonic clock; the screen is drawn only when what the game shows
 // changed (Player::revision) or the window needs it, at most once per display refresh; in between,
@@ -73,6 +73,7 @@ private:
     bool needsDraw() const { return dirty_ || game_.player().revision() != drawnRevision_ || ads_.bannerShown() != drawnBanner_; }
     void draw();
     void present();
+    void openTheRest();
     void logFrame();
     PixelSize drawableSize() const;
     rt::Point fromWindow(int x, int y) const;
@@ -186,22 +187,27 @@ bool App::open(std::string& error) {
         minFrameInterval_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    return true;
+}
+
+// What the first frame does not need: the icon, the cursors and the sound.
+void App::openTheRest() {
     setIcon();
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    if (arrow_) SDL_SetCursor(arrow_);
-    return true;
+    if (SDL_Cursor* c = handShown_ ? hand_ : arrow_) SDL_SetCursor(c);
+    if (!options_.mute && audio_.open()) player().setSound(&audio_);
 }
 
 int App::run() {
     player().setAdService(&ads_);
     game_.start();
     afterInput();
-    // What opening the window queued, then the first frame, then the sound.
+    // What opening the window queued, then the first frame, then the rest.
     SDL_Event e;
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
     if (!quit_ && needsDraw() && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) present();
-    if (!quit_ && !options_.mute && audio_.open()) player().setSound(&audio_);
+    if (!quit_) openTheRest();
     TickClock clock(Clock::now());
     while (!quit_) {
         if (options_.frames > 0 && ticks_ >= options_.frames) break;
