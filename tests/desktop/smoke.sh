@@ -137,6 +137,7 @@ press_match() {
 }
 
 start_game desktop_smoke
+wait_for 10 eval '[ "$(frames_drawn)" -ge 1 ]' || fail "no frame was drawn"
 sleep 0.5  # the main menu shows nothing that moves: no frame but the first
 [ "$(frames_drawn)" = 1 ] || fail "start-up drew $(frames_drawn) whole frames, not 1"
 enter_easy1
