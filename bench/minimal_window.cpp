@@ -43,9 +43,9 @@ std::string fontPath() {
 
 int main(int argc, char** argv) {
     int width = 1320, height = 720;
-    if (argc == 3 && std::strcmp(argv[1], "--size") == 0 && std::sscanf(argv[2], "%dx%d", &width, &height) == 2 && width > 0 &&
-        height > 0) {
-    } else if (argc != 1) {
+    const bool sized = argc == 3 && std::strcmp(argv[1], "--size") == 0 &&
+                       std::sscanf(argv[2], "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+    if (argc != 1 && !sized) {
         std::fputs("usage: minimal_window [--size WxH]\n", stderr);
         return 2;
     }
