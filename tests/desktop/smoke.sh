@@ -16,7 +16,8 @@
 # board the match still follows the pointer, and a click on the snap solves the level.
 #
 # Start-up draws one whole frame, before the first tick: the window events of opening the window
-# ask for no second one, while a real resize later does; --frames 0 quits once that frame shows.
+# ask for no second one, while a real resize or showing the window again later does; --frames 0
+# quits once that frame shows.
 #
 # No run may write anything to standard error: on this machine there is no sound card, and no
 # sound card means silence, without a message.
@@ -252,6 +253,12 @@ sleep 1  # the success sequence holds
 drawn=$(frames_drawn)
 xdotool windowsize "$window" 800 450
 wait_for 5 eval '[ "$(frames_drawn)" -gt "$drawn" ]' || fail "outside: a resize drew no new frame"
+# Hidden and shown again, the window's contents are drawn anew.
+sleep 0.3
+drawn=$(frames_drawn)
+xdotool windowunmap --sync "$window"
+xdotool windowmap --sync "$window"
+wait_for 5 eval '[ "$(frames_drawn)" -gt "$drawn" ]' || fail "outside: showing the window again drew no new frame"
 kill -TERM "$game_pid"
 wait "$game_pid" || fail "outside: matchfix exited with a failure"
 game_pid=''
