@@ -10,8 +10,8 @@
 // default action, unless the game cancels it).
 //
 // Start-up: the first frame is presented as soon as the window and its renderer exist, before the
-// first tick. What it does not need waits until it shows: the window's icon, the cursors, the
-// audio device and the cues' synthesis (no cue plays before the first click). The window events
+// first tick. What it does not need waits until it shows: the window's minimum size and icon, the
+// cursors, the audio device and the cues' synthesis (no cue plays before the first click). The window events
 // of opening the window (shown, exposed, its size) are handled before that frame, which answers
 // them; later ones draw again only when the window's contents or size are really lost or changed.
 //
@@ -186,12 +186,12 @@ bool App::open(std::string& error) {
         const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
         minFrameInterval_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
     }
-    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     return true;
 }
 
-// What the first frame does not need: the icon, the cursors and the sound.
+// What the first frame does not need: the minimum size, the icon, the cursors and the sound.
 void App::openTheRest() {
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     setIcon();
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
