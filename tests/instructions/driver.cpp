@@ -52,7 +52,10 @@ int main() {
     const board::PieceRecord* movable = nullptr;
     for (const auto& piece : level.pieces)
         if (piece.role == board::Role::Movable && !movable) movable = &piece;
-    if (!movable) return 1;
+    if (!movable) {
+        std::fprintf(stderr, "driver: %s has no movable piece\n", level.label.c_str());
+        return 1;
+    }
     p.pointerDown(p.position(p.find(p.names().find(movable->instanceName))));
     if (p.dragged() == rt::kNoInstance) {
         std::fprintf(stderr, "driver: pressing %s started no drag\n", movable->instanceName.c_str());
