@@ -1,9 +1,11 @@
 // The per-frame and per-event paths of the game: a steady-state tick on the main menu and on
 // easy 1 (loop-back jumps and setup passes included, the device shell and the house ads engaged
-// as on an ARM device), entering easy 1 from the menu, a pointer move of a drag, and the menu key
-// showing and removing the phone menu. Each reports heap allocations per iteration, which must
-// stay 0 for ticks, moves and keys.
+// as on an ARM device), entering easy 1 from the menu and leaving it for the menu (each click timed
+// on its own), a pointer move of a drag, and the menu key showing and removing the phone menu.
+// Each reports heap allocations per iteration, which must stay 0.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "assets/house_ads.h"
 #include "assets/symbols.h"
@@ -35,17 +37,24 @@ void BM_Tick(benchmark::State& state, const char* button) {
 BENCHMARK_CAPTURE(BM_Tick, menu, nullptr);
 BENCHMARK_CAPTURE(BM_Tick, easy1, "easy");
 
-void BM_EnterEasy1FromMenu(benchmark::State& state) {
+// One click of the round trip menu -> easy 1 -> menu: `timed` is measured, `back` returns the game
+// to where it was, untimed. The clock is read around the timed click (manual time): pausing the
+// benchmark's own timer costs more than a click. allocs_per_iter counts both clicks.
+void BM_Click(benchmark::State& state, bool fromEasy1, const char* timed, const char* back) {
     shell::Game game(assets::symbolInfo);
     game.start();
+    if (fromEasy1) click(game.player(), "easy");
     reportAllocations(state, allocationsDuring([&] {
         for (auto _ : state) {
-            click(game.player(), "easy");
-            click(game.player(), "tomenu_easy");
+            const auto start = std::chrono::steady_clock::now();
+            click(game.player(), timed);
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            click(game.player(), back);
         }
     }));
 }
-BENCHMARK(BM_EnterEasy1FromMenu);
+BENCHMARK_CAPTURE(BM_Click, EnterEasy1FromMenu, false, "easy", "tomenu_easy")->UseManualTime();
+BENCHMARK_CAPTURE(BM_Click, LeaveEasy1ToMenu, true, "tomenu_easy", "easy")->UseManualTime();
 
 void BM_DragMove(benchmark::State& state) {
     shell::Game game(assets::symbolInfo);

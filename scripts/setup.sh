@@ -7,15 +7,16 @@
 #   desktop  build and play the desktop window
 #   web      build and serve the browser version
 #   test     everything ./test runs besides (test frameworks, Xvfb, Chromium, playwright-core,
-#            the ARM cross compiler and qemu, clang and libFuzzer for the fuzz targets, and
-#            what builds and checks the Debian package: dpkg-shlibdeps, file, desktop-file-validate)
+#            the ARM cross compiler and qemu, clang and libFuzzer for the fuzz targets, valgrind
+#            for the instruction counts, GNU time for bench/startup.sh, and what builds and
+#            checks the Debian package: dpkg-shlibdeps, file, desktop-file-validate)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 desktop=(g++ cmake make pkg-config libsdl2-dev libcairo2-dev libfreetype-dev fonts-dejavu-core)
 web=(cmake make emscripten node-acorn python3 fonts-dejavu-core)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool chromium g++-aarch64-linux-gnu qemu-user
-      clang-14 libfuzzer-14-dev dpkg-dev file desktop-file-utils)
+      clang-14 libfuzzer-14-dev valgrind time dpkg-dev file desktop-file-utils)
 
 [ $# -gt 0 ] || set -- desktop web test
 packages=()

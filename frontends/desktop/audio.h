@@ -1,5 +1,6 @@
-// The desktop's sound: the game's cues (assets/sounds.h), synthesized once at start-up and mixed
-// by SDL's audio callback on SDL's audio thread. The game's thread starts a cue under SDL's
+// The desktop's sound: the game's cues (assets/sounds.h), synthesized once when the device opens
+// (which the front end does after its first frame shows) and mixed by SDL's audio
+// callback on SDL's audio thread. The game's thread starts a cue under SDL's
 // audio-device lock, which only holds the callback off for the few instructions of a trigger.
 // Without an audio device (or with --mute) the game is silent; nothing is reported.
 #pragma once
@@ -34,6 +35,7 @@ public:
         want.callback = &Audio::callback;
         want.userdata = this;
         SDL_AudioSpec got{};
+        bank_ = assets::synthesizeCues();
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);  // SDL converts to the device's format
         if (device_ == 0) return false;
         SDL_PauseAudioDevice(device_, 0);
@@ -75,7 +77,7 @@ private:
         if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa_, "snd_lib_error_set_handler"))) set(&silent);
     }
 
-    assets::CueBank bank_ = assets::synthesizeCues();
+    assets::CueBank bank_;  // filled by open(), before the callback can run
     assets::Mixer mixer_{bank_};
     SDL_AudioDeviceID device_ = 0;
     bool subsystem_ = false;

@@ -9,6 +9,12 @@
 // readable, an icon drawn by the art code, F11 and Alt+Enter toggle full screen (those keys'
 // default action, unless the game cancels it).
 //
+// Start-up: the first frame is presented as soon as the window and its renderer exist, before the
+// first tick. What it does not need waits until it shows: the window's minimum size and icon, the
+// cursors, the audio device and the cues' synthesis (no cue plays before the first click). The window events
+// of opening the window (shown, exposed, its size) are handled before that frame, which answers
+// them; later ones draw again only when the window's contents or size are really lost or changed.
+//
 // The loop: ticks fall due on a monotonic clock; the screen is drawn only when what the game shows
 // changed (Player::revision) or the window needs it, at most once per display refresh; in between,
 // the loop sleeps in SDL_WaitEventTimeout until the next tick or the next event.
@@ -66,6 +72,9 @@ private:
     void afterInput();
     bool needsDraw() const { return dirty_ || game_.player().revision() != drawnRevision_ || ads_.bannerShown() != drawnBanner_; }
     void draw();
+    void present();
+    void openTheRest();
+    void logFrame();
     PixelSize drawableSize() const;
     rt::Point fromWindow(int x, int y) const;
     cairofe::RenderOptions renderOptions() const;
@@ -93,6 +102,8 @@ private:
     bool dirty_ = true;     // the window needs drawing whatever the game shows
     std::uint64_t drawnRevision_ = 0;
     bool drawnBanner_ = false;
+    long long fullFrames_ = 0;  // whole frames presented
+    PixelSize presentedSize_;   // the drawable's size at the last whole frame
 
     Holder holder_ = Holder::None;
     SDL_FingerID finger_ = 0;
@@ -175,27 +186,36 @@ bool App::open(std::string& error) {
         const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
         minFrameInterval_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
     }
+    return true;
+}
+
+// What the first frame does not need: the minimum size, the icon, the cursors and the sound.
+void App::openTheRest() {
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     setIcon();
-    if (!options_.mute && audio_.open()) player().setSound(&audio_);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    if (arrow_) SDL_SetCursor(arrow_);
-    return true;
+    if (SDL_Cursor* c = handShown_ ? hand_ : arrow_) SDL_SetCursor(c);
+    if (!options_.mute && audio_.open()) player().setSound(&audio_);
 }
 
 int App::run() {
     player().setAdService(&ads_);
     game_.start();
     afterInput();
+    // What opening the window queued, then the first frame, then the rest.
+    SDL_Event e;
+    while (!quit_ && SDL_PollEvent(&e)) handle(e);
+    if (!quit_ && needsDraw() && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) present();
+    if (!quit_) openTheRest();
     TickClock clock(Clock::now());
     while (!quit_) {
-        if (options_.frames >= 0 && ticks_ >= options_.frames) break;
+        if (options_.frames > 0 && ticks_ >= options_.frames) break;
         for (int n = clock.due(Clock::now()); n > 0 && !quit_; --n) {
             player().tick();
             ++ticks_;
             afterInput();
-            if (options_.frames >= 0 && ticks_ >= options_.frames) quit_ = true;
+            if (options_.frames > 0 && ticks_ >= options_.frames) quit_ = true;
         }
         if (quit_) break;
 
@@ -207,14 +227,14 @@ int App::run() {
             drawPending = false;
         }
         if (drawPending && now >= nextDrawAllowed_) {
-            draw();  // with vsync, waits for the display
+            present();  // with vsync, waits for the display
+            if (quit_) break;
             now = Clock::now();
             drawPending = false;
         }
         Clock::time_point until = clock.next();
         if (drawPending) until = std::min(until, nextDrawAllowed_);
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
-        SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp<long long>(wait, 0, 1000)))) {
             handle(e);
             while (!quit_ && SDL_PollEvent(&e)) handle(e);
@@ -306,12 +326,17 @@ void App::handleWindow(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            // A new drawable size gets a new texture when it is drawn.
+            // The window's contents are lost.
             dirty_ = true;
             return;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: {
+            // A new drawable size gets a new texture when it is drawn; the same size, nothing.
+            const PixelSize size = drawableSize();
+            if (size.width != presentedSize_.width || size.height != presentedSize_.height) dirty_ = true;
+            return;
+        }
         case SDL_WINDOWEVENT_CLOSE: quit_ = true; return;
         default: return;
     }
@@ -342,6 +367,23 @@ void App::afterInput() {
         std::fflush(stdout);
     }
     if (player().exited()) quit_ = true;
+}
+
+// Draws and presents a whole frame, and logs it; with --frames 0 the first one ends the game.
+void App::present() {
+    const long long before = fullFrames_;
+    draw();
+    if (fullFrames_ == before) return;
+    presentedSize_ = drawableSize();
+    if (options_.logFrames) logFrame();
+    if (options_.frames == 0) quit_ = true;
+}
+
+void App::logFrame() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const long long us = std::chrono::duration_cast<std::chrono::microseconds>(since).count();
+    std::printf("frame %lld full %lld.%06lld\n", fullFrames_, us / 1000000, us % 1000000);
+    std::fflush(stdout);
 }
 
 PixelSize App::drawableSize() const {
@@ -400,6 +442,7 @@ void App::draw() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    ++fullFrames_;
 }
 
 // F11 and Alt+Enter toggle full screen (on the desktop's own resolution); other keys have no

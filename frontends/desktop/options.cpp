@@ -53,6 +53,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.logLabels = true;
         } else if (arg == "--log-overlay") {
             options.logOverlay = true;
+        } else if (arg == "--log-frames") {
+            options.logFrames = true;
         } else if (arg == "--mute") {
             options.mute = true;
         } else if (arg == "--size") {
@@ -84,13 +86,14 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 }
 
 const char* usage() {
-    return "usage: matchfix [--size WxH] [--frames N] [--screenshot-on-exit FILE] [--log-labels] [--log-overlay] [--mute]\n"
+    return "usage: matchfix [--size WxH] [--frames N] [--screenshot-on-exit FILE] [--log-labels] [--log-overlay] [--log-frames] [--mute]\n"
            "       matchfix --help | --version\n"
            "  --size WxH                 initial window size, each side 1..8192, at most the display's (default 1320x720)\n"
-           "  --frames N                 quit after N ticks of the timeline (24 a second)\n"
+           "  --frames N                 quit after N ticks of the timeline (24 a second); 0: once the first frame shows\n"
            "  --screenshot-on-exit FILE  write what the window shows as a PNG when quitting\n"
            "  --log-labels               print \"label L\" for each new label the game enters\n"
            "  --log-overlay              print \"overlay shown\" or \"overlay hidden\" when the phone menu changes\n"
+           "  --log-frames               print \"frame N full T\" for each whole frame shown, T the wall-clock time in seconds\n"
            "  --mute                     play no sound\n"
            "  --help, -h                 print this and quit\n"
            "  --version                  print the version and quit\n";

@@ -10,10 +10,11 @@ struct Options {
     int width = 1320;  // initial window size, in window coordinates
     int height = 720;
     bool sizeGiven = false;
-    long long frames = -1;   // quit after this many ticks; -1: run until closed
+    long long frames = -1;   // quit after this many ticks; 0: once the first frame is presented; -1: run until closed
     std::string screenshot;  // when set: the window's picture is written there as a PNG on quitting
     bool logLabels = false;  // print "label L" on standard output for each new label entered
     bool logOverlay = false; // print "overlay shown" or "overlay hidden" each time it changes
+    bool logFrames = false;  // print "frame N full T" for each whole frame presented (T: wall-clock seconds)
     bool mute = false;       // no sound: the audio device is not even opened
     bool help = false;
     bool version = false;    // print the version and quit

@@ -31,6 +31,7 @@ TEST(DesktopOptions, Defaults) {
     EXPECT_TRUE(o.screenshot.empty());
     EXPECT_FALSE(o.logLabels);
     EXPECT_FALSE(o.logOverlay);
+    EXPECT_FALSE(o.logFrames);
     EXPECT_FALSE(o.mute);
     EXPECT_FALSE(o.help);
     EXPECT_FALSE(o.version);
@@ -59,7 +60,8 @@ TEST(DesktopOptions, TheUsageListsEveryOptionItTakes) {
 TEST(DesktopOptions, EveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(parse({"--size", "800x450", "--frames", "0", "--screenshot-on-exit", "a.png", "--log-labels", "--log-overlay", "--mute"},
+    ASSERT_TRUE(parse({"--size", "800x450", "--frames", "0", "--screenshot-on-exit", "a.png", "--log-labels", "--log-overlay", "--log-frames",
+                       "--mute"},
                       o, error))
         << error;
     EXPECT_EQ(o.width, 800);
@@ -69,6 +71,7 @@ TEST(DesktopOptions, EveryOption) {
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_TRUE(o.logLabels);
     EXPECT_TRUE(o.logOverlay);
+    EXPECT_TRUE(o.logFrames);
     EXPECT_TRUE(o.mute);
 }
 

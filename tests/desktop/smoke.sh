@@ -15,6 +15,10 @@
 # going (the release reaches nothing), as matchsim's `up` off the stage does; back over the
 # board the match still follows the pointer, and a click on the snap solves the level.
 #
+# Start-up draws one whole frame, before the first tick: the window events of opening the window
+# ask for no second one, while a real resize or showing the window again later does; --frames 0
+# quits once that frame shows.
+#
 # No run may write anything to standard error: on this machine there is no sound card, and no
 # sound card means silence, without a message.
 #
@@ -65,6 +69,7 @@ wait_for() {
 }
 has_label() { grep -qx "label $1" "$labels" 2>/dev/null; }
 has_line() { grep -qx "$1" "$labels" 2>/dev/null; }
+frames_drawn() { grep -c '^frame [0-9]* full [0-9.]*$' "$labels" 2>/dev/null || true; }
 last_overlay() { grep '^overlay ' "$labels" 2>/dev/null | tail -n1; }
 # A PNG's width and height, from its header (big-endian), as WxH.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", ((($1*256)+$2)*256+$3)*256+$4, ((($5*256)+$6)*256+$7)*256+$8 }'; }
@@ -90,7 +95,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 start_game() {
     labels=$out/$1.log errors=$out/$1.stderr.log shot=$out/$1.png
     shift
-    env "$@" "$matchfix" --size "${win_w}x${win_h}" --frames 720 --log-labels --log-overlay --screenshot-on-exit "$shot" \
+    env "$@" "$matchfix" --size "${win_w}x${win_h}" --frames 720 --log-labels --log-overlay --log-frames --screenshot-on-exit "$shot" \
         >"$labels" 2>"$errors" &
     game_pid=$!
     window=$(timeout 10 xdotool search --sync --name '^Matchfix$' | head -n1) || true
@@ -133,6 +138,9 @@ press_match() {
 }
 
 start_game desktop_smoke
+wait_for 10 eval '[ "$(frames_drawn)" -ge 1 ]' || fail "no frame was drawn"
+sleep 0.5  # the main menu shows nothing that moves: no frame but the first
+[ "$(frames_drawn)" = 1 ] || fail "start-up drew $(frames_drawn) whole frames, not 1"
 enter_easy1
 
 # matche1_6 from its home to its first snap (165, 390), in steps, as a hand drags.
@@ -201,6 +209,14 @@ size=$(png_size "$big")
 [ "$size" = "${screen_w}x${screen_h}" ] || fail "--size 8000x6000 on a ${screen_w}x${screen_h} display made a $size window"
 grep -q "a 8000x6000 window does not fit the display; it is ${screen_w}x${screen_h}" "$errors" || fail "--size 8000x6000: no note"
 
+# --frames 0: the first frame, and the game ends with it.
+labels=$out/frames0.log errors=$out/frames0.stderr.log
+"$matchfix" --frames 0 --log-frames --log-labels --screenshot-on-exit "$out/frames0.png" >"$labels" 2>"$errors" || fail "--frames 0 failed"
+[ "$(frames_drawn)" = 1 ] || fail "--frames 0 drew $(frames_drawn) whole frames, not 1"
+has_label menu || fail "--frames 0 did not show the main menu"
+[ "$(png_size "$out/frames0.png")" = "${width}x${height}" ] || fail "--frames 0: no screenshot of the window"
+no_errors "--frames 0"
+
 # The window destroyed by another program while a piece is dragged.
 start_game destroyed
 enter_easy1
@@ -232,6 +248,17 @@ move 165 390  # back over the board, the button up: the match still follows
 sleep 0.2
 xdotool click 1
 wait_for 10 has_label 6+3 || fail "outside: the drag did not go on after a release outside the window"
+# A real resize draws the window anew.
+sleep 1  # the success sequence holds
+drawn=$(frames_drawn)
+xdotool windowsize "$window" 800 450
+wait_for 5 eval '[ "$(frames_drawn)" -gt "$drawn" ]' || fail "outside: a resize drew no new frame"
+# Hidden and shown again, the window's contents are drawn anew.
+sleep 0.3
+drawn=$(frames_drawn)
+xdotool windowunmap --sync "$window"
+xdotool windowmap --sync "$window"
+wait_for 5 eval '[ "$(frames_drawn)" -gt "$drawn" ]' || fail "outside: showing the window again drew no new frame"
 kill -TERM "$game_pid"
 wait "$game_pid" || fail "outside: matchfix exited with a failure"
 game_pid=''
