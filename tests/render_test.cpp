@@ -207,3 +207,98 @@ TEST(RenderOverlay, TheOverlayLiesAboveALevel) {
 }
 
 }  // namespace
+
+// A partial render (only what changed, over the cached backdrop) leaves the same pixels as a full
+// render from nothing, after every step of a session on an ARM device: menu passes, entering a
+// level, a drag, a release that snaps, the success sequence, the phone menu overlay shown over a
+// level and across a screen change, removed, and the end screen's animation. At the stage's own
+// size, letterboxed at a size that puts the stage on fractions of a pixel, and with the banner.
+TEST(RenderPartial, EveryStepMatchesAFullRedraw) {
+    struct Size {
+        int width, height;
+        bool banner;
+    };
+    for (const Size size : {Size{1320, 720, false}, Size{997, 641, true}, Size{1733, 1080, true}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        shell::Game game(assets::symbolInfo, "ARM");
+        rt::Player& p = game.player();
+        game.start();
+        cairofe::RenderOptions options;
+        options.banner = size.banner;
+        const int stride = size.width * 4;
+        std::vector<unsigned char> kept(static_cast<std::size_t>(stride) * size.height);
+        std::vector<unsigned char> fresh(kept.size());
+        cairofe::StageRenderer renderer;
+        renderer.render(p, kept.data(), size.width, size.height, stride, true, options);
+        p.markDrawn();
+        int partialSteps = 0;
+
+        auto check = [&](const std::string& step) {
+            SCOPED_TRACE(step);
+            const bool partial = !p.changes().empty();
+            ASSERT_TRUE(renderer.render(p, kept.data(), size.width, size.height, stride, false, options));
+            p.markDrawn();
+            if (partial) ++partialSteps;
+            ASSERT_TRUE(cairofe::renderStage(p, fresh.data(), size.width, size.height, stride, options));
+            std::size_t differ = 0, first = 0;
+            for (std::size_t k = kept.size(); k-- > 0;) {
+                if (kept[k] == fresh[k]) continue;
+                ++differ;
+                first = k;
+            }
+            const int at = static_cast<int>(first / 4);
+            EXPECT_EQ(differ, 0u) << "bytes that differ from a full redraw, the first at pixel " << at % size.width << ","
+                                  << at / size.width;
+        };
+        auto click = [&](const char* name) {
+            const rt::Point at = p.hitArea(p.find(p.names().find(name))).centre();
+            p.pointerDown(at);
+            p.pointerUp(at);
+        };
+
+        for (int k = 0; k < 9; ++k) {
+            p.tick();
+            check("menu tick " + std::to_string(k));
+        }
+        click("easy");
+        check("entering easy 1");
+        const rt::InstanceId match = p.find(p.names().find("matche1_6"));
+        const rt::Point home = p.position(match);
+        p.pointerDown(home);
+        check("press");
+        for (const rt::Point to : {rt::Point{500.5, 240.25}, rt::Point{330, 330}, rt::Point{160.75, 395}, rt::Point{110, 401}}) {
+            p.pointerMove(to);
+            check("drag to " + std::to_string(to.x) + "," + std::to_string(to.y));
+            long drawn = 0;
+            for (const cairofe::PixelRect& r : renderer.regions()) drawn += long(r.w) * r.h;
+            EXPECT_LT(drawn, long(size.width) * size.height / 4) << "a drag frame draws only around the match";
+        }
+        p.pointerUp({110, 401});
+        check("release");
+        EXPECT_EQ(p.position(match), (rt::Point{165, 390})) << "snapped";
+        for (int k = 0; k < 16; ++k) {
+            p.tick();
+            check("success tick " + std::to_string(k));
+        }
+        ASSERT_FALSE(p.playing()) << "the success sequence holds";
+        p.pointerDown(p.position(match));
+        for (const rt::Point to : {rt::Point{600, 560.5}, rt::Point{640.25, 600}, rt::Point{700, 420}}) {
+            p.pointerMove(to);
+            check("drag over the success sequence to " + std::to_string(to.x) + "," + std::to_string(to.y));
+        }
+        p.pointerUp({700, 420});
+        check("release after the success");
+        p.keyDown(rt::keys::kMenu);
+        check("overlay shown");
+        click("next_easy1");
+        check("next level under the overlay");
+        p.keyDown(rt::keys::kMenu);
+        check("overlay removed");
+        p.gotoAndPlay(p.names().find(levels::kHardEndLabel));
+        for (int k = 0; k < 6; ++k) {
+            p.tick();
+            check("hard end tick " + std::to_string(k));
+        }
+        EXPECT_GT(partialSteps, 20) << "the steps drew what changed";
+    }
+}
