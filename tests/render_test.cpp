@@ -5,10 +5,13 @@
 // colour of the art.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "assets/symbols.h"
+#include "frontends/cairo/cairo_canvas.h"
 #include "frontends/cairo/stage_render.h"
 #include "levels/catalogue.h"
 #include "shell/game.h"
@@ -299,6 +302,77 @@ TEST(RenderPartial, EveryStepMatchesAFullRedraw) {
             p.tick();
             check("hard end tick " + std::to_string(k));
         }
+        options.banner = !options.banner;
+        check("the banner shown or gone, nothing else changed");
         EXPECT_GT(partialSteps, 20) << "the steps drew what changed";
     }
 }
+
+namespace {
+
+// Every symbol that states where its drawing reaches draws nothing beyond it: each drawn alone
+// at its authored place, on every frame of its span when it animates, at a scale that puts its
+// edges on fractions of a pixel, leaves the ring around its bounds clear. The damage rectangles
+// of a partial redraw are these bounds, so a stroke past them would be left behind on the screen.
+TEST(RenderPartial, EverySymbolDrawsInsideItsBounds) {
+    shell::Game game(assets::symbolInfo, "ARM");
+    game.start();
+    const rt::Timeline& t = game.player().timeline();
+    struct Drawn {
+        rt::SymbolRef symbol;
+        rt::Point at;
+        int frames;
+    };
+    std::vector<Drawn> todo;
+    for (const rt::Placement& pl : t.placements) {
+        const bool seen = std::any_of(todo.begin(), todo.end(), [&](const Drawn& d) { return d.symbol == pl.symbol; });
+        if (!seen) todo.push_back({pl.symbol, pl.home, assets::symbolInfo(pl.symbol).animated ? pl.last - pl.first + 1 : 1});
+    }
+    todo.push_back({shell::symbol(shell::Symbol::PhoneMenu), shell::layout::kPhoneMenu, 1});
+    todo.push_back({shell::symbol(shell::Symbol::PhoneMenuExit), shell::layout::kPhoneMenuExit, 1});
+
+    constexpr double kScale = 1.37;
+    constexpr int kRing = 40;  // device pixels checked around the bounds
+    int checked = 0;
+    for (const Drawn& d : todo) {
+        const rt::Rect drawn = assets::symbolInfo(d.symbol).drawn;
+        if (drawn.empty()) continue;  // reaches anywhere: a change of it redraws the stage
+        const rt::Rect bounds = drawn.offset(d.at);
+        // The device pixels the bounds touch, and a ring around them.
+        const int x0 = static_cast<int>(std::floor(bounds.x0 * kScale)), y0 = static_cast<int>(std::floor(bounds.y0 * kScale));
+        const int x1 = static_cast<int>(std::ceil(bounds.x1 * kScale)), y1 = static_cast<int>(std::ceil(bounds.y1 * kScale));
+        const int w = x1 - x0 + 2 * kRing, h = y1 - y0 + 2 * kRing;
+        cairofe::Image img;
+        img.width = w;
+        img.height = h;
+        for (int frame = 0; frame < d.frames; ++frame) {
+            SCOPED_TRACE("symbol " + std::to_string(d.symbol.symbol) + " param " + std::to_string(d.symbol.param) +
+                         " frame " + std::to_string(frame));
+            img.pixels.assign(static_cast<std::size_t>(w) * h, 0);
+            cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(img.pixels.data()),
+                                                                     CAIRO_FORMAT_ARGB32, w, h, w * 4);
+            cairo_t* cr = cairo_create(s);
+            cairo_translate(cr, kRing - x0, kRing - y0);
+            cairo_scale(cr, kScale, kScale);
+            {
+                cairofe::CairoCanvas canvas(cr);
+                assets::drawSymbol(canvas, d.symbol, d.at, frame);
+            }
+            cairo_destroy(cr);
+            cairo_surface_destroy(s);
+            int outside = 0, firstX = 0, firstY = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const bool in = x >= kRing && x < w - kRing && y >= kRing && y < h - kRing;
+                    if (in || (img.at(x, y) >> 24) == 0) continue;
+                    if (outside++ == 0) firstX = x, firstY = y;
+                }
+            EXPECT_EQ(outside, 0) << "pixels drawn outside the bounds, the first at " << firstX - kRing << ","
+                                  << firstY - kRing << " from their corner";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace

@@ -153,6 +153,9 @@ bool StageRenderer::render(const rt::Player& player, unsigned char* pixels, int 
     regionCount_ = 0;
     if (!pixels || width <= 0 || height <= 0 || stride < width * 4) return false;
     if (pixels != pixels_ || width != width_ || height != height_ || stride != stride_) full = true;
+    // The banner or the bars changed: nothing of the player's changes says where.
+    if (options.banner != banner_ || !(options.letterbox == letterbox_)) full = true;
+    banner_ = options.banner;
     if (!target(pixels, width, height, stride)) return false;
     drawBackdrop(player, options);
 

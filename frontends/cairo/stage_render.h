@@ -64,8 +64,8 @@ public:
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Draws into the buffer: everything when `full` (or the buffer is new to it), else the
-    // player's changes. Returns false when the buffer cannot be used. The caller marks the
+    // Draws into the buffer: everything when `full` (or the buffer or the options are new to
+    // it), else the player's changes. Returns false when the buffer cannot be used. The caller marks the
     // changes drawn.
     bool render(const rt::Player& player, unsigned char* pixels, int width, int height, int stride, bool full,
                 const RenderOptions& options = {});
@@ -94,6 +94,7 @@ private:
     std::array<Still, kMaxStill> still_{};
     std::size_t stillCount_ = 0;
     rt::Color letterbox_;
+    bool banner_ = false;  // the options of the last render
     bool backdropValid_ = false;
     cairo_surface_t* scratch_ = nullptr;  // where a region is drawn, as large as the largest yet
     cairo_t* scratchCr_ = nullptr;
