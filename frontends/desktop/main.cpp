@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -90,6 +91,8 @@ private:
     Clock::time_point nextDrawAllowed_{};
 
     cairofe::Image frame_;  // what the texture holds, at the texture's size
+    cairofe::StageRenderer stage_;  // keeps frame_ drawn, redrawing what changed
+    bool drawTimes_ = std::getenv("MATCHFIX_DRAW_TIMES") != nullptr;  // each draw's timing on stderr
     bool dirty_ = true;     // the window needs drawing whatever the game shows
     std::uint64_t drawnRevision_ = 0;
     bool drawnBanner_ = false;
@@ -362,7 +365,14 @@ cairofe::RenderOptions App::renderOptions() const {
     return o;
 }
 
+// Draws what changed since the last draw (everything after a resize, an expose, a lost texture or
+// a new one) into frame_, uploads only the rectangles drawn, and presents. The texture is not
+// drawn into through SDL_LockTexture: what a lock gives is write-only, its old contents undefined,
+// and a partial redraw builds on the frame before; so frame_ keeps the frame, and each drawn
+// rectangle goes up with SDL_UpdateTexture. With MATCHFIX_DRAW_TIMES set, each draw prints one
+// line to standard error: `draw RENDER_US UPLOAD_US PRESENT_US PIXELS`.
 void App::draw() {
+    const bool full = dirty_;
     dirty_ = false;
     drawnRevision_ = game_.player().revision();
     drawnBanner_ = ads_.bannerShown();
@@ -378,7 +388,8 @@ void App::draw() {
     const double f = std::min({1.0, static_cast<double>(maxWidth) / out.width, static_cast<double>(maxHeight) / out.height});
     const int w = std::max(1, static_cast<int>(out.width * f));
     const int h = std::max(1, static_cast<int>(out.height * f));
-    if (!texture_ || w != frame_.width || h != frame_.height) {
+    const bool newTexture = !texture_ || w != frame_.width || h != frame_.height;
+    if (newTexture) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!texture_) {
@@ -394,12 +405,26 @@ void App::draw() {
         frame_.height = h;
         frame_.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     }
+    const auto started = drawTimes_ ? Clock::now() : Clock::time_point{};
     unsigned char* pixels = reinterpret_cast<unsigned char*>(frame_.pixels.data());
-    if (!cairofe::renderStage(game_.player(), pixels, w, h, w * 4, renderOptions())) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels, w * 4);
+    const int stride = w * 4;
+    if (!stage_.render(game_.player(), pixels, w, h, stride, full || newTexture, renderOptions())) return;
+    game_.player().markDrawn();
+    const auto rendered = drawTimes_ ? Clock::now() : Clock::time_point{};
+    long area = 0;
+    for (const cairofe::PixelRect& r : stage_.regions()) {
+        const SDL_Rect rect{r.x, r.y, r.w, r.h};
+        SDL_UpdateTexture(texture_, &rect, pixels + static_cast<std::size_t>(r.y) * stride + static_cast<std::size_t>(r.x) * 4, stride);
+        area += static_cast<long>(r.w) * r.h;
+    }
+    const auto uploaded = drawTimes_ ? Clock::now() : Clock::time_point{};
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    if (drawTimes_) {
+        const auto us = [](Clock::duration d) { return static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(d).count()); };
+        std::fprintf(stderr, "draw %ld %ld %ld %ld\n", us(rendered - started), us(uploaded - rendered), us(Clock::now() - uploaded), area);
+    }
 }
 
 // F11 and Alt+Enter toggle full screen (on the desktop's own resolution); other keys have no
