@@ -42,8 +42,10 @@ rt::SymbolInfo symbolInfo(rt::SymbolRef ref) {
     // How far the drawing of a match or a button reaches past its outline: the shadow's offset
     // and the smoothed edge, with room to spare.
     constexpr double kMatchReach = 10, kButtonReach = 8, kPanelReach = 14;
-    constexpr rt::Cue tick = shell::cue(shell::Cue::Tick), tap = shell::cue(shell::Cue::Tap);
-    auto button = [tap](Size s) { return rt::SymbolInfo{around(s), false, tap, rt::inflate(around(s), kButtonReach)}; };
+    constexpr rt::Cue tick = shell::cue(shell::Cue::Tick);
+    auto button = [](Size s) {
+        return rt::SymbolInfo{around(s), false, shell::cue(shell::Cue::Tap), rt::inflate(around(s), kButtonReach)};
+    };
     const GridId grid = gridParam(ref.param);
     const double length = matchLength(grid), thickness = matchThickness(grid);
     switch (shell::symbolOf(ref)) {

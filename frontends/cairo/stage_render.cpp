@@ -40,15 +40,8 @@ void clipToStage(cairo_t* cr) {
     cairo_clip(cr);
 }
 
-// The device pixels that a stage rectangle touches, one more on every side for smoothed edges,
-// within the target.
-PixelRect devicePixels(rt::Rect r, const StageView& v, int width, int height) {
-    const int x0 = std::max(0, static_cast<int>(std::floor(r.x0 * v.scale + v.offsetX)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(r.y0 * v.scale + v.offsetY)) - 1);
-    const int x1 = std::min(width, static_cast<int>(std::ceil(r.x1 * v.scale + v.offsetX)) + 1);
-    const int y1 = std::min(height, static_cast<int>(std::ceil(r.y1 * v.scale + v.offsetY)) + 1);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
+// Where the banner's drawing reaches, when it is drawn.
+rt::Rect bannerReach(const RenderOptions& options) { return options.banner ? assets::bannerBounds() : rt::Rect{}; }
 
 }  // namespace
 
@@ -111,7 +104,7 @@ bool StageRenderer::target(unsigned char* pixels, int width, int height, int str
     if (!backdrop_ || width != width_ || height != height_) {
         if (backdrop_) cairo_surface_destroy(backdrop_);
         backdrop_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        backdropValid_ = false;
+        still_.forget();
     }
     pixels_ = pixels;
     width_ = width;
@@ -123,29 +116,21 @@ bool StageRenderer::target(unsigned char* pixels, int width, int height, int str
 // The bars, the ground and the still backdrops at the bottom of the display list, into the
 // cached surface, unless it holds them already.
 void StageRenderer::drawBackdrop(const rt::Player& player, const RenderOptions& options) {
-    std::array<Still, kMaxStill> still{};
-    std::size_t count = 0;
-    bool above = false;  // past the first instance that is not a still backdrop
-    player.forEachShown([&](const rt::Shown& s) {
-        above = above || !s.still || count == kMaxStill;
-        if (!above) still[count++] = {s.symbol, s.position};
-    });
-    if (backdropValid_ && count == stillCount_ && options.letterbox == letterbox_ &&
-        std::equal(still.begin(), still.begin() + count, still_.begin()))
-        return;
-    still_ = still;
+    if (!still_.update(player) && options.letterbox == letterbox_) return;
     letterbox_ = options.letterbox;
-    stillCount_ = count;
-    backdropValid_ = true;
-
     cairo_t* cr = cairo_create(backdrop_);
     barsAndTransform(cr, width_, height_, options);
     clipToStage(cr);
     CairoCanvas canvas(cr);
     assets::drawGround(canvas);
-    for (std::size_t k = 0; k < count; ++k) assets::drawSymbol(canvas, still[k].symbol, still[k].position, 0);
+    for (const rt::StillBackdrop::Item& s : still_.items()) assets::drawSymbol(canvas, s.symbol, s.position, 0);
     cairo_destroy(cr);
     cairo_surface_flush(backdrop_);
+}
+
+rt::StageFit StageRenderer::fit() const {
+    const StageView v = fitStage(width_, height_);
+    return {v.scale, v.offsetX, v.offsetY};
 }
 
 bool StageRenderer::render(const rt::Player& player, unsigned char* pixels, int width, int height, int stride, bool full,
@@ -159,61 +144,38 @@ bool StageRenderer::render(const rt::Player& player, unsigned char* pixels, int 
     if (!target(pixels, width, height, stride)) return false;
     drawBackdrop(player, options);
 
-    const StageView view = fitStage(width, height);
-    const std::span<const rt::Rect> changes = player.changes();
+    const PixelRect whole{0, 0, width, height};
     if (full) {
-        regions_[regionCount_++] = {0, 0, width, height};
+        regions_[regionCount_++] = whole;
     } else {
-        for (const rt::Rect& r : changes) {
-            const PixelRect d = devicePixels(r, view, width, height);
-            if (d.w > 0 && d.h > 0) regions_[regionCount_++] = d;
+        for (const rt::Rect& r : player.changes()) {
+            const PixelRect d = rt::devicePixels(r, fit(), width, height);
+            if (!d.empty()) regions_[regionCount_++] = d;
         }
-        if (regionCount_ == 0) return true;
-        // A shape that reaches over the whole buffer is drawn whole: everything is.
-        for (std::size_t k = 0; k < regionCount_; ++k) {
-            const PixelRect a = reachOf(player, regions_[k], options);
-            if (a.w == width && a.h == height) regionCount_ = 0;
+        // A shape that reaches over the whole buffer (the end screens, the solved glow) is drawn
+        // whole: everything is, without the scratch surface.
+        bool everything = false;
+        for (std::size_t k = 0; k < regionCount_; ++k)
+            everything = everything || still_.reach(player, regions_[k], fit(), width, height, bannerReach(options)) == whole;
+        if (everything) {
+            regions_[0] = whole;
+            regionCount_ = 1;
         }
-        if (regionCount_ == 0) regions_[regionCount_++] = {0, 0, width, height};
     }
-    // Each region on its own: Cairo gives the pixels of a full render inside one box clip, not
-    // always inside a clip of several boxes. Only what meets the region is drawn again.
     for (std::size_t k = 0; k < regionCount_; ++k) drawRegion(player, regions_[k], options);
     cairo_surface_flush(surface_);
     return true;
 }
 
-// The stage rectangle that a region of device pixels covers.
-rt::Rect StageRenderer::onStage(PixelRect region) const {
-    const StageView view = fitStage(width_, height_);
-    const rt::Point from = view.toStage({double(region.x), double(region.y)});
-    const rt::Point to = view.toStage({double(region.x + region.w), double(region.y + region.h)});
-    return {from.x, from.y, to.x, to.y};
-}
-
-// The device pixels that hold whole every shape meeting the region.
-PixelRect StageRenderer::reachOf(const rt::Player& player, PixelRect region, const RenderOptions& options) const {
-    const rt::Rect inRegion = onStage(region);
-    rt::Rect reach = inRegion;
-    std::size_t skip = stillCount_;
-    player.forEachShown([&](const rt::Shown& s) {
-        if (skip > 0) --skip;
-        else if (rt::overlap(inRegion, s.bounds)) reach = rt::unite(reach, s.bounds);
-    });
-    if (options.banner && rt::overlap(inRegion, assets::bannerBounds())) reach = rt::unite(reach, assets::bannerBounds());
-    return devicePixels(reach, fitStage(width_, height_), width_, height_);
-}
-
+// One region: its backdrop, then every shape above the backdrops that reaches into it. A region
+// smaller than the buffer is drawn on the scratch surface, over as much as holds those shapes
+// whole (rt::StillBackdrop::reach), and only the region is copied back.
 void StageRenderer::drawRegion(const rt::Player& player, PixelRect region, const RenderOptions& options) {
-    // Cairo draws a shape that a clip or the surface's edge cuts a shade differently from the
-    // same shape whole, inside as well as next to the cut. So a region smaller than the buffer is
-    // drawn into a scratch surface that holds whole every shape drawn there (every shape that
-    // meets the region), and only the region is copied back.
     const StageView view = fitStage(width_, height_);
-    const rt::Rect inRegion = onStage(region);
+    const rt::Rect inRegion = rt::stageRect(region, fit());
     const bool banner = options.banner && rt::overlap(inRegion, assets::bannerBounds());
-    const PixelRect area = reachOf(player, region, options);
     const bool whole = region.w == width_ && region.h == height_;
+    const PixelRect area = whole ? region : still_.reach(player, region, fit(), width_, height_, bannerReach(options));
     int ox = 0, oy = 0;  // where the drawing surface's origin lies in the buffer
     cairo_t* cr = cr_;
     if (!whole) {
@@ -245,14 +207,8 @@ void StageRenderer::drawRegion(const rt::Player& player, PixelRect region, const
     clipToStage(cr);
     {
         CairoCanvas canvas(cr);
-        std::size_t skip = stillCount_;
-        player.forEachShown([&](const rt::Shown& s) {
-            if (skip > 0) {
-                --skip;
-                return;
-            }
-            if (rt::overlap(inRegion, s.bounds)) assets::drawSymbol(canvas, s.symbol, s.position, s.localFrame);
-        });
+        still_.forEachAbove(player, inRegion,
+                            [&](const rt::Shown& s) { assets::drawSymbol(canvas, s.symbol, s.position, s.localFrame); });
         if (banner) assets::drawBanner(canvas);
     }
     cairo_restore(cr);
