@@ -5,6 +5,9 @@
 //   every instance; no cached backdrop), for the main menu, the how-to-play screen, the first
 //   level of each tier (the easy, medium and hard grids), the busiest level of the catalogue (the
 //   most pieces, found by itself) and the three end screens part way into their animation.
+// - FullRedrawOverBackdrop/SCREEN/WxH: the same drawn whole by StageRenderer over the backdrop
+//   it keeps drawn (bars, ground and the still backdrops, drawn once per size and screen), as
+//   the front ends redraw everything after an expose, a banner change or a lost texture.
 // - DragFrame/WxH: one frame of a drag on the busiest level: the match moves, StageRenderer draws
 //   only what changed over its cached backdrop, and the rows of the regions it drew are copied
 //   into a second buffer of the same size, as SDL_UpdateTexture copies them into a streaming
@@ -160,6 +163,25 @@ void BM_FullRedraw(benchmark::State& state, Screen screen, Size size) {
     }
 }
 
+// The same screen drawn whole by StageRenderer, as a front end redraws everything after an
+// expose, a banner change or a lost texture: the backdrop kept drawn from the first render is
+// copied, everything above it drawn.
+void BM_FullRedrawOverBackdrop(benchmark::State& state, Screen screen, Size size) {
+    Session s(screen.label, screen.ticks);
+    const int stride = size.width * 4;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * size.height);
+    const cairofe::RenderOptions options = s.options();
+    cairofe::StageRenderer stage;
+    stage.render(s.game.player(), pixels.data(), size.width, size.height, stride, true, options);
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            stage.render(s.game.player(), pixels.data(), size.width, size.height, stride, true, options);
+            benchmark::DoNotOptimize(pixels.data());
+        }
+    }
+}
+
 // A drag on the busiest level: its first movable piece, pressed at its home, then moved back and
 // forth by a few pixels a frame as a hand moves it.
 struct Drag {
@@ -262,9 +284,12 @@ void BM_DragFrameSdl(benchmark::State& state, Size size) {
 
 const bool registered = [] {
     for (const Screen& screen : screens())
-        for (const Size size : kSizes)
-            benchmark::RegisterBenchmark(("FullRedraw/" + screen.name + "/" + sizeName(size)).c_str(), BM_FullRedraw, screen, size)
+        for (const Size size : kSizes) {
+            const std::string name = screen.name + "/" + sizeName(size);
+            benchmark::RegisterBenchmark(("FullRedraw/" + name).c_str(), BM_FullRedraw, screen, size)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("FullRedrawOverBackdrop/" + name).c_str(), BM_FullRedrawOverBackdrop, screen, size)
                 ->Unit(benchmark::kMillisecond);
+        }
     for (const Size size : kSizes) {
         benchmark::RegisterBenchmark(("DragFrame/" + sizeName(size)).c_str(), BM_DragFrame, size)->Unit(benchmark::kMicrosecond);
 #ifdef MATCHFIX_BENCH_SDL
