@@ -88,7 +88,7 @@ public:
     // `region`, and `also` (stage coordinates; may be empty) when it reaches in; the region too.
     // Cairo and Canvas 2D both draw a shape that a clip cuts a shade differently near the cut, so
     // a renderer draws those shapes on a scratch surface clipped to this reach, where none is cut,
-    // and copies only the region back.
+    // and copies only the region back (or grows the region, grownToWholeShapes).
     PixelRect reach(const Player& player, PixelRect region, const StageFit& fit, int width, int height,
                     Rect also = {}) const {
         const Rect inStage = stageRect(region, fit);
@@ -99,6 +99,17 @@ public:
         if (d.empty()) return region;
         const int x0 = std::min(region.x, d.x), y0 = std::min(region.y, d.y);
         return {x0, y0, std::max(region.x + region.w, d.x + d.w) - x0, std::max(region.y + region.h, d.y + d.h) - y0};
+    }
+
+    // `region` grown until it holds whole every shape above the backdrops that reaches into it
+    // (and `also` when that reaches in): drawn straight into the grown region, clipped to it, no
+    // shape is cut. For a renderer that would rather draw more than use a scratch surface.
+    PixelRect grownToWholeShapes(const Player& player, PixelRect region, const StageFit& fit, int width, int height,
+                                 Rect also = {}) const {
+        for (PixelRect next = reach(player, region, fit, width, height, also); !(next == region);
+             next = reach(player, region, fit, width, height, also))
+            region = next;
+        return region;
     }
 
 private:

@@ -152,7 +152,7 @@ bool StageRenderer::render(const rt::Player& player, unsigned char* pixels, int 
             const PixelRect d = rt::devicePixels(r, fit(), width, height);
             if (!d.empty()) regions_[regionCount_++] = d;
         }
-        // A shape that reaches over the whole buffer (the end screens, the solved glow) is drawn
+        // A shape that reaches over the whole buffer (an end screen) is drawn
         // whole: everything is, without the scratch surface.
         bool everything = false;
         for (std::size_t k = 0; k < regionCount_; ++k)

@@ -19,7 +19,7 @@ mergeInto(LibraryManager.library, {
       if (!Page.ctx) {
         Page.canvas = document.getElementById('stage');
         Page.ctx = Page.canvas.getContext('2d', { alpha: false });
-        Page.surfaces = [Page.ctx, null, null, null];
+        Page.surfaces = [Page.ctx, null, null];
       }
       return Page.ctx;
     },
@@ -101,7 +101,7 @@ mergeInto(LibraryManager.library, {
         // drawn from nothing on an offscreen canvas (0: the canvas shows just what it should).
         differsFromFullRedraw: function () {
           _mf_full_redraw();
-          var page = Page.ctx, reference = Page.surfaces[3];
+          var page = Page.ctx, reference = Page.surfaces[2];
           var w = page.canvas.width, h = page.canvas.height;
           if (!reference || reference.canvas.width !== w || reference.canvas.height !== h) return w * h;
           var a = page.getImageData(0, 0, w, h).data, b = reference.getImageData(0, 0, w, h).data;

@@ -297,30 +297,25 @@ void App::drawBackdrop() {
     canvas_.target(Surface::Page, layout_.width, layout_.height);
 }
 
-// One changed rectangle of the canvas: its backdrop, then every shape above the backdrops that
-// reaches into it. A rectangle smaller than the canvas is drawn on the scratch canvas, over as
-// much as holds those shapes whole (rt::StillBackdrop::reach), and only it is copied to the page.
-void App::drawRegion(rt::PixelRect region, const rt::StageFit& fit) {
-    const auto device = [](rt::PixelRect r) {
-        return rt::Rect{static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.x + r.w),
-                        static_cast<double>(r.y + r.h)};
-    };
-    const rt::Rect inStage = rt::stageRect(region, fit);
+// One changed rectangle of the canvas, grown until no shape drawn in it is cut by its edge
+// (rt::StillBackdrop::grownToWholeShapes): its backdrop, then every shape above the backdrops that
+// reaches into it, clipped to it. Grown rather than drawn on a scratch canvas: the browser records
+// what a canvas draws and paints it later, but a copy from another canvas makes it paint that one
+// at once.
+void App::drawRegion(rt::PixelRect changed, const rt::StageFit& fit) {
     const rt::Rect banner = drawnBanner_ ? assets::bannerBounds() : rt::Rect{};
-    const bool whole = region.w == layout_.width && region.h == layout_.height;
-    const rt::PixelRect area = whole ? region : still_.reach(player(), region, fit, layout_.width, layout_.height, banner);
-    if (!whole) canvas_.target(Surface::Scratch, layout_.width, layout_.height);
+    const rt::PixelRect region = still_.grownToWholeShapes(player(), changed, fit, layout_.width, layout_.height, banner);
+    const rt::Rect device{static_cast<double>(region.x), static_cast<double>(region.y),
+                          static_cast<double>(region.x + region.w), static_cast<double>(region.y + region.h)};
+    const rt::Rect inStage = rt::stageRect(region, fit);
     canvas_.save();
-    canvas_.clip(device(area));
-    canvas_.copy(Surface::Backdrop, device(area));
+    canvas_.clip(device);
+    canvas_.copy(Surface::Backdrop, device);
     toStage();
     still_.forEachAbove(player(), inStage,
                         [&](const rt::Shown& s) { assets::drawSymbol(canvas_, s.symbol, s.position, s.localFrame); });
     if (rt::overlap(inStage, banner)) assets::drawBanner(canvas_);
     canvas_.restore();
-    if (whole) return;
-    canvas_.target(Surface::Page, layout_.width, layout_.height);
-    canvas_.copy(Surface::Scratch, device(region));
 }
 
 // From device pixels to stage coordinates, clipped to the stage.

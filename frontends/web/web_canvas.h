@@ -44,8 +44,7 @@ enum class Op : std::uint8_t {
 enum class Surface {
     Page = 0,       // the canvas on the page
     Backdrop = 1,   // what stays drawn under a screen (bars, ground, still backdrops), copied from
-    Scratch = 2,    // where a changed region is drawn with every shape in it whole
-    Reference = 3,  // a full redraw from nothing, for the test hook to compare with the page's
+    Reference = 2,  // a full redraw from nothing, for the test hook to compare with the page's
 };
 
 // A colour as the list carries it.
