@@ -35,6 +35,8 @@
 
 #ifdef MATCHFIX_BENCH_SDL
 #include <SDL.h>
+
+#include "frontends/desktop/upload.h"
 #endif
 
 // ---- counting the C library's allocations ----------------------------------------------------
@@ -270,10 +272,7 @@ void BM_DragFrameSdl(benchmark::State& state, Size size) {
         AllocationCounter allocations(state);
         for (auto _ : state) {
             frames.next();
-            for (const cairofe::PixelRect& r : frames.stage.regions()) {
-                const SDL_Rect rect{r.x, r.y, r.w, r.h};
-                SDL_UpdateTexture(texture, &rect, frames.at(r), frames.stride);
-            }
+            desktop::uploadRegions(texture, frames.pixels.data(), frames.stride, frames.stage.regions());
         }
     }
     if (texture) SDL_DestroyTexture(texture);

@@ -31,6 +31,7 @@
 #include "frontends/desktop/device.h"
 #include "frontends/desktop/options.h"
 #include "frontends/desktop/tick_clock.h"
+#include "frontends/desktop/upload.h"
 #include "frontends/desktop/view.h"
 #include "frontends/desktop/x11_window.h"
 #include "shell/game.h"
@@ -411,12 +412,7 @@ void App::draw() {
     if (!stage_.render(game_.player(), pixels, w, h, stride, full || newTexture, renderOptions())) return;
     game_.player().markDrawn();
     const auto rendered = drawTimes_ ? Clock::now() : Clock::time_point{};
-    long area = 0;
-    for (const cairofe::PixelRect& r : stage_.regions()) {
-        const SDL_Rect rect{r.x, r.y, r.w, r.h};
-        SDL_UpdateTexture(texture_, &rect, pixels + static_cast<std::size_t>(r.y) * stride + static_cast<std::size_t>(r.x) * 4, stride);
-        area += static_cast<long>(r.w) * r.h;
-    }
+    const long area = uploadRegions(texture_, pixels, stride, stage_.regions());
     const auto uploaded = drawTimes_ ? Clock::now() : Clock::time_point{};
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
