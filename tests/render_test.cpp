@@ -16,6 +16,7 @@
 #include "levels/catalogue.h"
 #include "shell/game.h"
 #include "shell/symbols.h"
+#include "tests/allocations.h"
 
 namespace {
 
@@ -212,11 +213,13 @@ TEST(RenderOverlay, TheOverlayLiesAboveALevel) {
 }  // namespace
 
 // A partial render (only what changed, over the cached backdrop) leaves the same pixels as a full
-// render from nothing, after every step of a session on an ARM device: menu passes, entering a
-// level, a drag, a release that snaps, the success sequence, the phone menu overlay shown over a
-// level and across a screen change, removed, and the end screen's animation. At the stage's own
-// size, letterboxed at a size that puts the stage on fractions of a pixel, and with the banner.
+// render from nothing, and allocates nothing of its own, after every step of a session on an ARM
+// device: menu passes, entering a level, a drag, a release that snaps, the success sequence, the
+// phone menu overlay shown over a level and across a screen change, removed, and the end screen's
+// animation. At the stage's own size, letterboxed at a size that puts the stage on fractions of a
+// pixel, and with the banner.
 TEST(RenderPartial, EveryStepMatchesAFullRedraw) {
+    levels::successCount();  // the catalogue's index of success sequences is built on first use
     struct Size {
         int width, height;
         bool banner;
@@ -239,7 +242,11 @@ TEST(RenderPartial, EveryStepMatchesAFullRedraw) {
         auto check = [&](const std::string& step) {
             SCOPED_TRACE(step);
             const bool partial = !p.changes().empty();
-            ASSERT_TRUE(renderer.render(p, kept.data(), size.width, size.height, stride, false, options));
+            bool rendered = false;
+            const long allocations = allocationsDuring(
+                [&] { rendered = renderer.render(p, kept.data(), size.width, size.height, stride, false, options); });
+            ASSERT_TRUE(rendered);
+            EXPECT_EQ(allocations, 0) << "the renderer's own heap allocations (Cairo's are not counted)";
             p.markDrawn();
             if (partial) ++partialSteps;
             ASSERT_TRUE(cairofe::renderStage(p, fresh.data(), size.width, size.height, stride, options));
