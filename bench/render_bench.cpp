@@ -8,6 +8,8 @@
 // - FullRedrawOverBackdrop/SCREEN/WxH: the same drawn whole by StageRenderer over the backdrop
 //   it keeps drawn (bars, ground and the still backdrops, drawn once per size and screen), as
 //   the front ends redraw everything after an expose, a banner change or a lost texture.
+// - Backdrop/SCREEN/WxH: what that backdrop holds, drawn alone (the ground and the screen's
+//   still backdrops), as StageRenderer draws it once per size and screen.
 // - DragFrame/WxH: one frame of a drag on the busiest level: the match moves, StageRenderer draws
 //   only what changed over its cached backdrop, and the rows of the regions it drew are copied
 //   into a second buffer of the same size, as SDL_UpdateTexture copies them into a streaming
@@ -29,8 +31,10 @@
 
 #include "assets/house_ads.h"
 #include "assets/symbols.h"
+#include "frontends/cairo/cairo_canvas.h"
 #include "frontends/cairo/stage_render.h"
 #include "levels/catalogue.h"
+#include "runtime/damage.h"
 #include "shell/game.h"
 
 #ifdef MATCHFIX_BENCH_SDL
@@ -184,6 +188,29 @@ void BM_FullRedrawOverBackdrop(benchmark::State& state, Screen screen, Size size
     }
 }
 
+// What the kept backdrop holds, drawn alone: the ground and the screen's still backdrops (its
+// backdrop, titles, grid guides, signs), as StageRenderer draws it once per size and screen.
+void BM_Backdrop(benchmark::State& state, Screen screen, Size size) {
+    Session s(screen.label, screen.ticks);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, size.width / rt::kStageWidth, size.height / rt::kStageHeight);
+    rt::StillBackdrop still;
+    still.update(s.game.player());
+    {
+        cairofe::CairoCanvas canvas(cr);
+        AllocationCounter allocations(state);
+        for (auto _ : state) {
+            assets::drawGround(canvas);
+            for (const rt::StillBackdrop::Item& item : still.items()) assets::drawSymbol(canvas, item.symbol, item.position, 0);
+            cairo_surface_flush(surface);
+        }
+    }
+    state.counters["symbols"] = static_cast<double>(still.items().size());
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
 // A drag on the busiest level: its first movable piece, pressed at its home, then moved back and
 // forth by a few pixels a frame as a hand moves it.
 struct Drag {
@@ -288,6 +315,7 @@ const bool registered = [] {
             benchmark::RegisterBenchmark(("FullRedraw/" + name).c_str(), BM_FullRedraw, screen, size)->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("FullRedrawOverBackdrop/" + name).c_str(), BM_FullRedrawOverBackdrop, screen, size)
                 ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("Backdrop/" + name).c_str(), BM_Backdrop, screen, size)->Unit(benchmark::kMillisecond);
         }
     for (const Size size : kSizes) {
         benchmark::RegisterBenchmark(("DragFrame/" + sizeName(size)).c_str(), BM_DragFrame, size)->Unit(benchmark::kMicrosecond);
