@@ -30,4 +30,6 @@ void drawBanner(rt::Canvas& c) {
            rt::FontWeight::Regular, rt::TextAlign::Left, colour::paper);
 }
 
+rt::Rect bannerBounds() { return rt::inflate(shell::layout::kBannerSlot, 2); }
+
 }  // namespace assets

@@ -33,5 +33,7 @@ private:
 
 // The house banner, filling the banner slot (shell::layout::kBannerSlot).
 void drawBanner(rt::Canvas& canvas);
+// Where the banner's drawing reaches on the stage.
+rt::Rect bannerBounds();
 
 }  // namespace assets

@@ -39,21 +39,39 @@ const TierStyle& menuChoiceStyle(std::int32_t choice) {
 }  // namespace
 
 rt::SymbolInfo symbolInfo(rt::SymbolRef ref) {
+    // How far the drawing of a match or a button reaches past its outline: the shadow's offset
+    // and the smoothed edge, with room to spare.
+    constexpr double kMatchReach = 10, kButtonReach = 8, kPanelReach = 14;
+    constexpr rt::Cue tick = shell::cue(shell::Cue::Tick);
+    auto button = [](Size s) {
+        return rt::SymbolInfo{around(s), false, shell::cue(shell::Cue::Tap), rt::inflate(around(s), kButtonReach)};
+    };
     const GridId grid = gridParam(ref.param);
-    constexpr rt::Cue tick = shell::cue(shell::Cue::Tick), tap = shell::cue(shell::Cue::Tap);
+    const double length = matchLength(grid), thickness = matchThickness(grid);
     switch (shell::symbolOf(ref)) {
-        case Symbol::MatchH: return {rt::centredRect(matchLength(grid), kMatchHitThickness), false, tick};
-        case Symbol::MatchV: return {rt::centredRect(kMatchHitThickness, matchLength(grid)), false, tick};
-        case Symbol::MenuButton: return {around(kMenuButton), false, tap};
-        case Symbol::BackButton: return {around(kBackButton), false, tap};
-        case Symbol::EndButton: return {around(kEndButton), false, tap};
+        case Symbol::MatchH:
+            return {rt::centredRect(length, kMatchHitThickness), false, tick,
+                    rt::inflate(rt::centredRect(length, thickness), kMatchReach)};
+        case Symbol::MatchV:
+            return {rt::centredRect(kMatchHitThickness, length), false, tick,
+                    rt::inflate(rt::centredRect(thickness, length), kMatchReach)};
+        case Symbol::MenuButton: return button(kMenuButton);
+        case Symbol::BackButton: return button(kBackButton);
+        case Symbol::EndButton: return button(kEndButton);
         case Symbol::NextButton:
-        case Symbol::PrevButton: return {around(kLevelButton), false, tap};
-        case Symbol::LevelMenuButton: return {around(kLevelMenuButton), false, tap};
-        case Symbol::PhoneMenuExit: return {around(kPhoneMenuExit), false, tap};
-        case Symbol::PhoneMenu: return {around(kPhoneMenu)};
-        case Symbol::Success:
-        case Symbol::SolvedGlow: return {{}, true};
+        case Symbol::PrevButton: return button(kLevelButton);
+        case Symbol::LevelMenuButton: return button(kLevelMenuButton);
+        case Symbol::PhoneMenuExit: return button(kPhoneMenuExit);
+        case Symbol::PhoneMenu: return {around(kPhoneMenu), false, rt::kNoCue, rt::inflate(around(kPhoneMenu), kPanelReach)};
+        case Symbol::Backdrop:
+        case Symbol::GridGuides:
+        case Symbol::MenuTitle:
+        case Symbol::HowToPlay:
+        case Symbol::LevelTitle:
+        case Symbol::Operator:
+        case Symbol::Equals: return {{}, false, rt::kNoCue, {}, true};
+        case Symbol::Success: return {{}, true, rt::kNoCue, rt::inflate(kSuccessBand, kPanelReach)};
+        case Symbol::SolvedGlow: return {{}, true, rt::kNoCue, kBoard};  // rings inside the board's edge
         case Symbol::EndScreen: return {{}, true};
         default: return {};
     }
@@ -130,8 +148,10 @@ void drawSymbol(rt::Canvas& c, rt::SymbolRef ref, rt::Point at, int frame) {
     }
 }
 
+void drawGround(rt::Canvas& c) { c.fillRect(rt::kStageRect, colour::paper); }
+
 void drawStage(rt::Canvas& c, const rt::Player& player) {
-    c.fillRect({0, 0, rt::kStageWidth, rt::kStageHeight}, colour::paper);
+    drawGround(c);
     player.forEachShown([&](const rt::Shown& s) { drawSymbol(c, s.symbol, s.position, s.localFrame); });
 }
 

@@ -9,7 +9,7 @@
 
 namespace assets {
 
-// Hit bounds and animation flag of a symbol, for the runtime.
+// Hit and drawn bounds, animation and still flags of a symbol, for the runtime.
 rt::SymbolInfo symbolInfo(rt::SymbolRef symbol);
 
 // Draws one symbol at `position`, on local frame `localFrame` (frames since its span began).
@@ -17,6 +17,9 @@ void drawSymbol(rt::Canvas& canvas, rt::SymbolRef symbol, rt::Point position, in
 
 // The application's icon, filling a square of `side` from the origin: a match on the board.
 void drawIcon(rt::Canvas& canvas, double side);
+
+// The ground colour under everything, over the whole stage.
+void drawGround(rt::Canvas& canvas);
 
 // The whole stage: the ground colour, then every shown instance, bottom first.
 void drawStage(rt::Canvas& canvas, const rt::Player& player);

@@ -27,9 +27,31 @@ struct Rect {
     constexpr Point centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
     // Closed on every side: a pointer on the edge of a button is on the button.
     constexpr bool contains(Point p) const { return !empty() && p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+    // Whether r lies wholly within this one (edges included).
+    constexpr bool covers(Rect r) const { return r.x0 >= x0 && r.x1 <= x1 && r.y0 >= y0 && r.y1 <= y1; }
     constexpr Rect offset(Point by) const { return {x0 + by.x, y0 + by.y, x1 + by.x, y1 + by.y}; }
     friend constexpr bool operator==(Rect, Rect) = default;
 };
+
+// Whether two rectangles share more than an edge.
+constexpr bool overlap(Rect a, Rect b) {
+    return !a.empty() && !b.empty() && a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+// The smallest rectangle holding both (an empty one holds nothing).
+constexpr Rect unite(Rect a, Rect b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {a.x0 < b.x0 ? a.x0 : b.x0, a.y0 < b.y0 ? a.y0 : b.y0, a.x1 > b.x1 ? a.x1 : b.x1, a.y1 > b.y1 ? a.y1 : b.y1};
+}
+// The part of a that lies in b (empty when none does).
+constexpr Rect intersect(Rect a, Rect b) {
+    const Rect r{a.x0 > b.x0 ? a.x0 : b.x0, a.y0 > b.y0 ? a.y0 : b.y0, a.x1 < b.x1 ? a.x1 : b.x1, a.y1 < b.y1 ? a.y1 : b.y1};
+    return r.empty() ? Rect{} : r;
+}
+// Grown by m on every side.
+constexpr Rect inflate(Rect r, double m) { return {r.x0 - m, r.y0 - m, r.x1 + m, r.y1 + m}; }
+
+inline constexpr Rect kStageRect{0, 0, kStageWidth, kStageHeight};
 
 constexpr Rect centredRect(double width, double height) { return {-width / 2, -height / 2, width / 2, height / 2}; }
 

@@ -69,6 +69,8 @@ Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timel
         instances_[id].hit = p.kind == InstanceKind::Art ? Rect{} : si.hit;
         instances_[id].animated = si.animated;
         instances_[id].pressCue = si.pressCue;
+        instances_[id].drawn = si.drawn;
+        instances_[id].still = si.still;
     }
     // For each frame, the placements whose span holds it, bottom first.
     spanStart_.assign(static_cast<std::size_t>(frames) + 2, 0);
@@ -131,6 +133,8 @@ void Player::enter(int frame) {
         if (!timeline_.placements[id].spans(frame)) {
             remove(id);
             changed = true;
+        } else if (instances_[id].animated) {
+            noteChange(bounds(id));  // steps a frame
         }
     }
     for (InstanceId id : placedAt(frame)) {
@@ -154,6 +158,7 @@ void Player::create(InstanceId id) {
     if (drag_ == id) drag_ = kNoInstance;
     in.position = timeline_.placements[id].home;
     in.live = true;
+    noteChange(bounds(id));
     if (in.animated) ++liveAnimated_;
     in.handCursor = false;
     in.handlerCount = 0;
@@ -162,6 +167,7 @@ void Player::create(InstanceId id) {
 
 void Player::remove(InstanceId id) {
     Instance& in = instances_[id];
+    if (in.live) noteChange(bounds(id));
     if (in.live && in.animated) --liveAnimated_;
     in.live = false;
     in.handlerCount = 0;
@@ -200,7 +206,16 @@ Point Player::position(InstanceId id) const { return live(id) ? instances_[id].p
 void Player::setPosition(InstanceId id, Point p) {
     if (!live(id)) return;
     if (instances_[id].position == p) return;
+    const Rect before = bounds(id);
     instances_[id].position = p;
+    const Rect after = bounds(id);
+    // A short move (a drag's step) changes one rectangle around both places.
+    if (overlap(before, after)) {
+        noteChange(unite(before, after));
+    } else {
+        noteChange(before);
+        noteChange(after);
+    }
     ++revision_;
 }
 
@@ -272,8 +287,11 @@ InstanceId Player::addChild(Atom name, InstanceKind kind, SymbolRef symbol, Poin
         in.hit = kind == InstanceKind::Art ? Rect{} : si.hit;
         in.animated = false;
         in.pressCue = si.pressCue;
+        in.drawn = si.drawn;
+        in.still = si.still;
         in.position = at;
         in.live = true;
+        noteChange(bounds(id));
         in.handCursor = kind == InstanceKind::Button;
         in.handlerCount = 0;
         ++in.generation;
@@ -391,9 +409,36 @@ void Player::deactivate() {
 }
 
 Shown Player::shown(InstanceId id) const {
-    if (isChild(id)) return {id, child(id).symbol, instances_[id].position, 0};
+    const Instance& in = instances_[id];
+    if (isChild(id)) return {id, child(id).symbol, in.position, 0, bounds(id), in.still};
     const Placement& p = timeline_.placements[id];
-    return {id, p.symbol, instances_[id].position, frame_ - p.first};
+    return {id, p.symbol, in.position, frame_ - p.first, bounds(id), in.still};
+}
+
+Rect Player::bounds(InstanceId id) const {
+    const Instance& in = instances_[id];
+    return in.drawn.empty() ? kStageRect : in.drawn.offset(in.position);
+}
+
+// ---- what changed ------------------------------------------------------------------------------
+
+void Player::noteChange(Rect r) {
+    r = intersect(r, kStageRect);
+    if (r.empty()) return;
+    for (std::size_t k = 0; k < changeCount_; ++k)
+        if (changes_[k].covers(r)) return;  // already to be drawn: the common case of a drag or a new screen
+    // Whatever overlaps joins it; the merged rectangle may then overlap others.
+    for (std::size_t k = 0; k < changeCount_;) {
+        if (overlap(r, changes_[k])) {
+            r = unite(r, changes_[k]);
+            changes_[k] = changes_[--changeCount_];
+            k = 0;
+        } else {
+            ++k;
+        }
+    }
+    if (changeCount_ == kMaxChanges) changes_[kMaxChanges - 1] = unite(changes_[kMaxChanges - 1], r);
+    else changes_[changeCount_++] = r;
 }
 
 }  // namespace rt

@@ -43,13 +43,17 @@ inline constexpr int kSearch = -3;
 }  // namespace keys
 
 // What the art layer tells the runtime about a symbol: where it can be hit, relative to the
-// instance's position (empty: it receives no pointer events), whether its drawing changes
-// from frame to frame, and the cue it plays when pressed (a press that reaches an instance with
-// handlers).
+// instance's position (empty: it receives no pointer events), whether its drawing changes from
+// frame to frame, where its drawing can reach, relative to its position, shadow and smoothed
+// edges included (empty: anywhere on the stage), whether it is a still backdrop (drawn the same
+// on every frame, wherever it shows, so that a renderer may keep it drawn), and the cue it plays
+// when pressed (a press that reaches an instance with handlers).
 struct SymbolInfo {
     Rect hit;
     bool animated = false;
     Cue pressCue = kNoCue;
+    Rect drawn{};
+    bool still = false;
 };
 using SymbolInfoFn = SymbolInfo (*)(SymbolRef);
 
@@ -69,12 +73,15 @@ struct Shown {
     SymbolRef symbol;
     Point position;
     int localFrame;  // frames since its span began (children: 0)
+    Rect bounds;     // where its drawing can reach on the stage
+    bool still;      // a still backdrop
 };
 
 class Player {
 public:
     static constexpr std::size_t kMaxHandlers = 6;  // per instance; the game needs at most 3
     static constexpr std::size_t kMaxChildren = 8;
+    static constexpr std::size_t kMaxChanges = 8;  // changed rectangles kept apart; more are merged
 
     Player(Timeline timeline, SymbolInfoFn info);
 
@@ -165,6 +172,12 @@ public:
     // Changes whenever something shown changes: an instance appears, goes or moves, or an
     // animated one steps a frame.
     std::uint64_t revision() const { return revision_; }
+    // The stage rectangles where what is shown changed since the last markDrawn(): the old and
+    // the new bounds of every instance that moved, appeared, went or stepped a frame. Rectangles
+    // that overlap are merged, and once kMaxChanges are held a further one joins the last.
+    std::span<const Rect> changes() const { return {changes_.data(), changeCount_}; }
+    // The renderer has drawn every change.
+    void markDrawn() { changeCount_ = 0; }
 
     // Calls f(const Shown&) for every shown instance, bottom first.
     template <class F>
@@ -185,7 +198,9 @@ private:
         Point position;
         Rect hit;
         bool live = false;
+        Rect drawn;
         bool animated = false;
+        bool still = false;
         bool handCursor = false;
         Cue pressCue = kNoCue;
         std::uint8_t handlerCount = 0;
@@ -202,6 +217,8 @@ private:
     void dispatch(InstanceId target, Event event);
     void dispatchApp(Event event);
     Shown shown(InstanceId id) const;
+    Rect bounds(InstanceId id) const;
+    void noteChange(Rect r);
     bool isChild(InstanceId id) const { return id >= timeline_.placements.size(); }
     const Child& child(InstanceId id) const { return childSlots_[id - timeline_.placements.size()]; }
 
@@ -241,6 +258,8 @@ private:
     Sound* sound_ = nullptr;
     std::uint64_t revision_ = 0;
     int liveAnimated_ = 0;  // live placements whose drawing changes from frame to frame
+    std::array<Rect, kMaxChanges> changes_{};
+    std::size_t changeCount_ = 0;
 };
 
 }  // namespace rt

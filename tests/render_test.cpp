@@ -5,14 +5,18 @@
 // colour of the art.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "assets/symbols.h"
+#include "frontends/cairo/cairo_canvas.h"
 #include "frontends/cairo/stage_render.h"
 #include "levels/catalogue.h"
 #include "shell/game.h"
 #include "shell/symbols.h"
+#include "tests/allocations.h"
 
 namespace {
 
@@ -204,6 +208,178 @@ TEST(RenderOverlay, TheOverlayLiesAboveALevel) {
     EXPECT_GE(button.box.y0, hit.y0 - kShadow);
     EXPECT_LE(button.box.x1, hit.x1 + kShadow);
     EXPECT_LE(button.box.y1, hit.y1 + kShadow);
+}
+
+}  // namespace
+
+// A partial render (only what changed, over the cached backdrop) leaves the same pixels as a full
+// render from nothing, and allocates nothing of its own, after every step of a session on an ARM
+// device: menu passes, entering a level, a drag, a release that snaps, the success sequence, the
+// phone menu overlay shown over a level and across a screen change, removed, and the end screen's
+// animation. At the stage's own size, letterboxed at a size that puts the stage on fractions of a
+// pixel, and with the banner.
+TEST(RenderPartial, EveryStepMatchesAFullRedraw) {
+    levels::successCount();  // the catalogue's index of success sequences is built on first use
+    struct Size {
+        int width, height;
+        bool banner;
+    };
+    for (const Size size : {Size{1320, 720, false}, Size{997, 641, true}, Size{1733, 1080, true}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        shell::Game game(assets::symbolInfo, "ARM");
+        rt::Player& p = game.player();
+        game.start();
+        cairofe::RenderOptions options;
+        options.banner = size.banner;
+        const int stride = size.width * 4;
+        std::vector<unsigned char> kept(static_cast<std::size_t>(stride) * size.height);
+        std::vector<unsigned char> fresh(kept.size());
+        cairofe::StageRenderer renderer;
+        renderer.render(p, kept.data(), size.width, size.height, stride, true, options);
+        p.markDrawn();
+        int partialSteps = 0;
+
+        auto check = [&](const std::string& step) {
+            SCOPED_TRACE(step);
+            const bool partial = !p.changes().empty();
+            bool rendered = false;
+            const long allocations = allocationsDuring(
+                [&] { rendered = renderer.render(p, kept.data(), size.width, size.height, stride, false, options); });
+            ASSERT_TRUE(rendered);
+            EXPECT_EQ(allocations, 0) << "the renderer's own heap allocations (Cairo's are not counted)";
+            p.markDrawn();
+            if (partial) ++partialSteps;
+            ASSERT_TRUE(cairofe::renderStage(p, fresh.data(), size.width, size.height, stride, options));
+            std::size_t differ = 0, first = 0;
+            for (std::size_t k = kept.size(); k-- > 0;) {
+                if (kept[k] == fresh[k]) continue;
+                ++differ;
+                first = k;
+            }
+            const int at = static_cast<int>(first / 4);
+            EXPECT_EQ(differ, 0u) << "bytes that differ from a full redraw, the first at pixel " << at % size.width << ","
+                                  << at / size.width;
+        };
+        auto click = [&](const char* name) {
+            const rt::Point at = p.hitArea(p.find(p.names().find(name))).centre();
+            p.pointerDown(at);
+            p.pointerUp(at);
+        };
+
+        for (int k = 0; k < 9; ++k) {
+            p.tick();
+            check("menu tick " + std::to_string(k));
+        }
+        click("easy");
+        check("entering easy 1");
+        const rt::InstanceId match = p.find(p.names().find("matche1_6"));
+        const rt::Point home = p.position(match);
+        p.pointerDown(home);
+        check("press");
+        for (const rt::Point to : {rt::Point{500.5, 240.25}, rt::Point{330, 330}, rt::Point{160.75, 395}, rt::Point{110, 401}}) {
+            p.pointerMove(to);
+            check("drag to " + std::to_string(to.x) + "," + std::to_string(to.y));
+            long drawn = 0;
+            for (const cairofe::PixelRect& r : renderer.regions()) drawn += long(r.w) * r.h;
+            EXPECT_LT(drawn, long(size.width) * size.height / 4) << "a drag frame draws only around the match";
+        }
+        p.pointerUp({110, 401});
+        check("release");
+        EXPECT_EQ(p.position(match), (rt::Point{165, 390})) << "snapped";
+        for (int k = 0; k < 16; ++k) {
+            p.tick();
+            check("success tick " + std::to_string(k));
+        }
+        ASSERT_FALSE(p.playing()) << "the success sequence holds";
+        p.pointerDown(p.position(match));
+        for (const rt::Point to : {rt::Point{600, 560.5}, rt::Point{640.25, 600}, rt::Point{700, 420}}) {
+            p.pointerMove(to);
+            check("drag over the success sequence to " + std::to_string(to.x) + "," + std::to_string(to.y));
+        }
+        p.pointerUp({700, 420});
+        check("release after the success");
+        p.keyDown(rt::keys::kMenu);
+        check("overlay shown");
+        click("next_easy1");
+        check("next level under the overlay");
+        p.keyDown(rt::keys::kMenu);
+        check("overlay removed");
+        p.gotoAndPlay(p.names().find(levels::kHardEndLabel));
+        for (int k = 0; k < 6; ++k) {
+            p.tick();
+            check("hard end tick " + std::to_string(k));
+        }
+        options.banner = !options.banner;
+        check("the banner shown or gone, nothing else changed");
+        EXPECT_GT(partialSteps, 20) << "the steps drew what changed";
+    }
+}
+
+namespace {
+
+// Every symbol that states where its drawing reaches draws nothing beyond it: each drawn alone
+// at its authored place, on every frame of its span when it animates, at a scale that puts its
+// edges on fractions of a pixel, leaves the ring around its bounds clear. The damage rectangles
+// of a partial redraw are these bounds, so a stroke past them would be left behind on the screen.
+TEST(RenderPartial, EverySymbolDrawsInsideItsBounds) {
+    shell::Game game(assets::symbolInfo, "ARM");
+    game.start();
+    const rt::Timeline& t = game.player().timeline();
+    struct Drawn {
+        rt::SymbolRef symbol;
+        rt::Point at;
+        int frames;
+    };
+    std::vector<Drawn> todo;
+    for (const rt::Placement& pl : t.placements) {
+        const bool seen = std::any_of(todo.begin(), todo.end(), [&](const Drawn& d) { return d.symbol == pl.symbol; });
+        if (!seen) todo.push_back({pl.symbol, pl.home, assets::symbolInfo(pl.symbol).animated ? pl.last - pl.first + 1 : 1});
+    }
+    todo.push_back({shell::symbol(shell::Symbol::PhoneMenu), shell::layout::kPhoneMenu, 1});
+    todo.push_back({shell::symbol(shell::Symbol::PhoneMenuExit), shell::layout::kPhoneMenuExit, 1});
+
+    constexpr double kScale = 1.37;
+    constexpr int kRing = 40;  // device pixels checked around the bounds
+    int checked = 0;
+    for (const Drawn& d : todo) {
+        const rt::Rect drawn = assets::symbolInfo(d.symbol).drawn;
+        if (drawn.empty()) continue;  // reaches anywhere: a change of it redraws the stage
+        const rt::Rect bounds = drawn.offset(d.at);
+        // The device pixels the bounds touch, and a ring around them.
+        const int x0 = static_cast<int>(std::floor(bounds.x0 * kScale)), y0 = static_cast<int>(std::floor(bounds.y0 * kScale));
+        const int x1 = static_cast<int>(std::ceil(bounds.x1 * kScale)), y1 = static_cast<int>(std::ceil(bounds.y1 * kScale));
+        const int w = x1 - x0 + 2 * kRing, h = y1 - y0 + 2 * kRing;
+        cairofe::Image img;
+        img.width = w;
+        img.height = h;
+        for (int frame = 0; frame < d.frames; ++frame) {
+            SCOPED_TRACE("symbol " + std::to_string(d.symbol.symbol) + " param " + std::to_string(d.symbol.param) +
+                         " frame " + std::to_string(frame));
+            img.pixels.assign(static_cast<std::size_t>(w) * h, 0);
+            cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(img.pixels.data()),
+                                                                     CAIRO_FORMAT_ARGB32, w, h, w * 4);
+            cairo_t* cr = cairo_create(s);
+            cairo_translate(cr, kRing - x0, kRing - y0);
+            cairo_scale(cr, kScale, kScale);
+            {
+                cairofe::CairoCanvas canvas(cr);
+                assets::drawSymbol(canvas, d.symbol, d.at, frame);
+            }
+            cairo_destroy(cr);
+            cairo_surface_destroy(s);
+            int outside = 0, firstX = 0, firstY = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const bool in = x >= kRing && x < w - kRing && y >= kRing && y < h - kRing;
+                    if (in || (img.at(x, y) >> 24) == 0) continue;
+                    if (outside++ == 0) firstX = x, firstY = y;
+                }
+            EXPECT_EQ(outside, 0) << "pixels drawn outside the bounds, the first at " << firstX - kRing << ","
+                                  << firstY - kRing << " from their corner";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

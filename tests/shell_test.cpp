@@ -146,7 +146,7 @@ TEST(RootTimeline, WhatIsShownChangesOnlyWhenSomethingMoves) {
 
 namespace {
 
-bool overlap(rt::Rect a, rt::Rect b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+using rt::overlap;
 
 // Level buttons stand clear of every piece, every capture rectangle and the banner slot, on every
 // level; the buttons of the other screens clear the banner slot too.

@@ -1,14 +1,18 @@
 // The whole stage of a Player drawn with Cairo: onto a caller's cairo_t, into a caller's pixel
 // buffer (the desktop front end, which uploads it to a streaming texture), or into a PNG file
-// (matchsim's snapshots, the render tests). The art itself is assets::drawStage.
+// (matchsim's snapshots, the render tests). The art itself is assets::drawStage. StageRenderer
+// keeps a buffer up to date by drawing only what changed, over a backdrop drawn once.
 #pragma once
 
 #include <cairo.h>
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "runtime/damage.h"
 #include "runtime/geometry.h"
 #include "runtime/player.h"
 
@@ -40,6 +44,53 @@ void drawStage(cairo_t* cr, const rt::Player& player, const RenderOptions& optio
 // Returns false when the buffer cannot be used.
 bool renderStage(const rt::Player& player, unsigned char* pixels, int width, int height, int stride,
                  const RenderOptions& options = {});
+
+using rt::PixelRect;
+
+// Keeps a caller's pixel buffer (as renderStage takes it) showing the stage. A full render draws
+// everything; a partial one draws only the player's changes (rt::Player::changes), and in each
+// only the instances that reach into it. The still backdrops at the bottom of the display list
+// (with the ground and the letterbox bars) are drawn once per size and screen into a cached
+// surface and copied from there. Either way the pixels are those renderStage gives. The renderer
+// itself allocates nothing while the size and the backdrop stay the same (Cairo allocates a
+// little of its own for paths, clips and text).
+class StageRenderer {
+public:
+    static constexpr std::size_t kMaxRegions = rt::Player::kMaxChanges;
+
+    StageRenderer() = default;
+    ~StageRenderer();
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
+
+    // Draws into the buffer: everything when `full` (or the buffer or the options are new to
+    // it), else the player's changes. Returns false when the buffer cannot be used. The caller
+    // marks the changes drawn.
+    bool render(const rt::Player& player, unsigned char* pixels, int width, int height, int stride, bool full,
+                const RenderOptions& options = {});
+    // The device rectangles that the last render drew (one covering the buffer after a full one).
+    std::span<const PixelRect> regions() const { return {regions_.data(), regionCount_}; }
+
+private:
+    bool target(unsigned char* pixels, int width, int height, int stride);
+    void drawBackdrop(const rt::Player& player, const RenderOptions& options);
+    void drawRegion(const rt::Player& player, PixelRect region, const RenderOptions& options);
+    rt::StageFit fit() const;
+
+    cairo_surface_t* surface_ = nullptr;  // over the caller's buffer
+    cairo_t* cr_ = nullptr;
+    unsigned char* pixels_ = nullptr;
+    int width_ = 0, height_ = 0, stride_ = 0;
+    cairo_surface_t* backdrop_ = nullptr;  // ground, bars and still backdrops at the buffer's size
+    rt::StillBackdrop still_;  // as the backdrop holds them
+    rt::Color letterbox_;
+    bool banner_ = false;  // the options of the last render
+    cairo_surface_t* scratch_ = nullptr;  // where a region is drawn, as large as the largest yet
+    cairo_t* scratchCr_ = nullptr;
+    int scratchWidth_ = 0, scratchHeight_ = 0;
+    std::array<PixelRect, kMaxRegions> regions_{};
+    std::size_t regionCount_ = 0;
+};
 
 // An image in memory: width x height pixels, row after row, each 0xAARRGGBB premultiplied.
 struct Image {

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -36,6 +37,7 @@
 #include "frontends/desktop/device.h"
 #include "frontends/desktop/options.h"
 #include "frontends/desktop/tick_clock.h"
+#include "frontends/desktop/upload.h"
 #include "frontends/desktop/view.h"
 #include "frontends/desktop/x11_window.h"
 #include "shell/game.h"
@@ -71,7 +73,9 @@ private:
     void handleWindow(const SDL_WindowEvent& e);
     void afterInput();
     bool needsDraw() const { return dirty_ || game_.player().revision() != drawnRevision_ || ads_.bannerShown() != drawnBanner_; }
-    void draw();
+    // What a draw presented: nothing (no drawable, no texture), the changed parts, or all of it.
+    enum class Drawn { Nothing, Part, Whole };
+    Drawn draw();
     void present();
     void openTheRest();
     void logFrame();
@@ -99,6 +103,8 @@ private:
     Clock::time_point nextDrawAllowed_{};
 
     cairofe::Image frame_;  // what the texture holds, at the texture's size
+    cairofe::StageRenderer stage_;  // keeps frame_ drawn, redrawing what changed
+    bool drawTimes_ = std::getenv("MATCHFIX_DRAW_TIMES") != nullptr;  // each draw's timing on stderr
     bool dirty_ = true;     // the window needs drawing whatever the game shows
     std::uint64_t drawnRevision_ = 0;
     bool drawnBanner_ = false;
@@ -369,11 +375,11 @@ void App::afterInput() {
     if (player().exited()) quit_ = true;
 }
 
-// Draws and presents a whole frame, and logs it; with --frames 0 the first one ends the game.
+// Draws and presents what changed; a whole frame is counted and logged, and with --frames 0 the
+// first one ends the game.
 void App::present() {
-    const long long before = fullFrames_;
-    draw();
-    if (fullFrames_ == before) return;
+    if (draw() != Drawn::Whole) return;
+    ++fullFrames_;
     presentedSize_ = drawableSize();
     if (options_.logFrames) logFrame();
     if (options_.frames == 0) quit_ = true;
@@ -404,14 +410,21 @@ cairofe::RenderOptions App::renderOptions() const {
     return o;
 }
 
-void App::draw() {
+// Draws what changed since the last draw (everything after a resize, an expose, a lost texture or
+// a new one) into frame_, uploads only the rectangles drawn, and presents. The texture is not
+// drawn into through SDL_LockTexture: what a lock gives is write-only, its old contents undefined,
+// and a partial redraw builds on the frame before; so frame_ keeps the frame, and each drawn
+// rectangle goes up with SDL_UpdateTexture. With MATCHFIX_DRAW_TIMES set, each draw prints one
+// line to standard error: `draw RENDER_US UPLOAD_US PRESENT_US PIXELS`.
+App::Drawn App::draw() {
+    const bool full = dirty_;
     dirty_ = false;
     drawnRevision_ = game_.player().revision();
     drawnBanner_ = ads_.bannerShown();
     nextDrawAllowed_ = Clock::now() + minFrameInterval_;
 
     const PixelSize out = drawableSize();
-    if (out.width <= 0 || out.height <= 0) return;
+    if (out.width <= 0 || out.height <= 0) return Drawn::Nothing;
     // The texture matches the drawable, unless that exceeds what the renderer can hold (or, where
     // it states no limit, the longest window side): then it is as large as it can be and
     // stretched, at a small loss of sharpness.
@@ -420,14 +433,15 @@ void App::draw() {
     const double f = std::min({1.0, static_cast<double>(maxWidth) / out.width, static_cast<double>(maxHeight) / out.height});
     const int w = std::max(1, static_cast<int>(out.width * f));
     const int h = std::max(1, static_cast<int>(out.height * f));
-    if (!texture_ || w != frame_.width || h != frame_.height) {
+    const bool newTexture = !texture_ || w != frame_.width || h != frame_.height;
+    if (newTexture) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!texture_) {
             if (!textureFailed_) std::fprintf(stderr, "matchfix: cannot make a %dx%d texture: %s\n", w, h, SDL_GetError());
             textureFailed_ = true;
             frame_ = {};
-            return;
+            return Drawn::Nothing;
         }
         textureFailed_ = false;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
@@ -436,13 +450,22 @@ void App::draw() {
         frame_.height = h;
         frame_.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     }
+    const auto started = drawTimes_ ? Clock::now() : Clock::time_point{};
     unsigned char* pixels = reinterpret_cast<unsigned char*>(frame_.pixels.data());
-    if (!cairofe::renderStage(game_.player(), pixels, w, h, w * 4, renderOptions())) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels, w * 4);
+    const int stride = w * 4;
+    if (!stage_.render(game_.player(), pixels, w, h, stride, full || newTexture, renderOptions())) return Drawn::Nothing;
+    game_.player().markDrawn();
+    const auto rendered = drawTimes_ ? Clock::now() : Clock::time_point{};
+    const long area = uploadRegions(texture_, pixels, stride, stage_.regions());
+    const auto uploaded = drawTimes_ ? Clock::now() : Clock::time_point{};
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-    ++fullFrames_;
+    if (drawTimes_) {
+        const auto us = [](Clock::duration d) { return static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(d).count()); };
+        std::fprintf(stderr, "draw %ld %ld %ld %ld\n", us(rendered - started), us(uploaded - rendered), us(Clock::now() - uploaded), area);
+    }
+    return full || newTexture ? Drawn::Whole : Drawn::Part;
 }
 
 // F11 and Alt+Enter toggle full screen (on the desktop's own resolution); other keys have no

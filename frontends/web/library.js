@@ -1,5 +1,6 @@
 // The page's side of the web front end (frontends/web/main.cpp), linked into matchfix.js with
-// --js-library: the Canvas 2D player of the frame lists that WebCanvas records, text measuring,
+// --js-library: the Canvas 2D player of the frame lists that WebCanvas records (on the page's
+// canvas and on the offscreen ones a partial redraw copies from, web::Surface), text measuring,
 // the pointer listener, the cursor, and after the first frame the test hook window.matchfix and
 // the service worker that keeps the game for offline play.
 //
@@ -18,8 +19,36 @@ mergeInto(LibraryManager.library, {
       if (!Page.ctx) {
         Page.canvas = document.getElementById('stage');
         Page.ctx = Page.canvas.getContext('2d', { alpha: false });
+        Page.surfaces = [Page.ctx, null, null];
       }
       return Page.ctx;
+    },
+
+    // The context of surface n (web::Surface): the page's canvas, or an offscreen canvas, made
+    // width x height if it is not.
+    surface: function (n, width, height) {
+      Page.context();
+      if (n === 0) return Page.ctx;
+      var c = Page.surfaces[n];
+      if (!c) {
+        c = document.createElement('canvas').getContext('2d', { alpha: false });
+        Page.surfaces[n] = c;
+      }
+      if (c.canvas.width !== width || c.canvas.height !== height) {
+        c.canvas.width = width;
+        c.canvas.height = height;
+      }
+      return c;
+    },
+
+    // A context as every list starts drawing on it.
+    reset: function (c) {
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      c.globalAlpha = 1;
+      c.lineCap = 'round';
+      c.lineJoin = 'round';
+      c.beginPath();
+      Page.font = '';
     },
 
     // A colour of the list (0xRRGGBBAA) as Canvas 2D takes it.
@@ -68,6 +97,20 @@ mergeInto(LibraryManager.library, {
         frames: function () {
           return Page.frames;
         },
+        // How many pixels of the canvas differ from a full redraw of the game as it stands now,
+        // drawn from nothing on an offscreen canvas (0: the canvas shows just what it should).
+        differsFromFullRedraw: function () {
+          _mf_full_redraw();
+          var page = Page.ctx, reference = Page.surfaces[2];
+          var w = page.canvas.width, h = page.canvas.height;
+          if (!reference || reference.canvas.width !== w || reference.canvas.height !== h) return w * h;
+          var a = page.getImageData(0, 0, w, h).data, b = reference.getImageData(0, 0, w, h).data;
+          var differ = 0;
+          for (var k = 0; k < a.length; k += 4) {
+            if (a[k] !== b[k] || a[k + 1] !== b[k + 1] || a[k + 2] !== b[k + 2]) ++differ;
+          }
+          return differ;
+        },
         firstFrame: performance.now(),
       });
       Object.defineProperty(window, 'matchfix', { value: hook, enumerable: true });
@@ -86,19 +129,22 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  mf_draw__deps: ['$Page'],
+  // Plays a list (see web_canvas.h), starting on the page's canvas, and counts a frame drawn.
+  mf_draw__deps: ['mf_play'],
   mf_draw: function (ops, count, text) {
+    _mf_play(ops, count, text);
+    if (++Page.frames === 1) Page.firstFrame();
+  },
+
+  // Plays a list, starting on the page's canvas.
+  mf_play__deps: ['$Page'],
+  mf_play: function (ops, count, text) {
     var c = Page.context();
     var f = HEAPF64;
     var i = ops >> 3;
     var end = i + count;
     var g;
-    c.setTransform(1, 0, 0, 1, 0, 0);
-    c.globalAlpha = 1;
-    c.lineCap = 'round';
-    c.lineJoin = 'round';
-    c.beginPath();
-    Page.font = '';
+    Page.reset(c);
     while (i < end) {
       switch (f[i++]) {
         case 1: c.save(); break;
@@ -172,11 +218,28 @@ mergeInto(LibraryManager.library, {
           c.beginPath();
           i += 4;
           break;
+        case 20:
+          c = Page.surface(f[i], f[i + 1], f[i + 2]);
+          Page.reset(c);
+          i += 3;
+          break;
+        case 21: {
+          var from = Page.surfaces[f[i]];
+          if (from) {
+            c.save();
+            c.setTransform(1, 0, 0, 1, 0, 0);
+            c.globalAlpha = 1;
+            c.drawImage(from.canvas, f[i + 1], f[i + 2], f[i + 3], f[i + 4], f[i + 1], f[i + 2], f[i + 3], f[i + 4]);
+            c.restore();
+            Page.font = '';
+          }
+          i += 5;
+          break;
+        }
         default:
           return;  // a list this file cannot read: stop rather than draw nonsense
       }
     }
-    if (++Page.frames === 1) Page.firstFrame();
   },
 
   // A new size for the canvas's backing store, which clears it and resets the context's state.

@@ -17,6 +17,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "frontends/web/view.h"
 #include "frontends/web/web_canvas.h"
 #include "frontends/web/web_sound.h"
+#include "runtime/damage.h"
 #include "shell/game.h"
 #include "shell/readout.h"
 
@@ -36,8 +38,10 @@ extern "C" {
 void mf_listen();
 // Gives the canvas's backing store a new size (which clears it).
 void mf_set_size(int width, int height);
-// Plays a frame's list on the canvas's Canvas 2D context (see web_canvas.h).
+// Plays a frame's list on the canvas's Canvas 2D context (see web_canvas.h), a frame drawn.
 void mf_draw(const double* ops, int count, const char* text);
+// Plays a list that draws no frame of the page (the test hook's reference).
+void mf_play(const double* ops, int count, const char* text);
 // Shows the hand cursor over the canvas, or the arrow.
 void mf_set_cursor(int hand);
 // Writes the processor architecture that the browser reports ("ARM" on ARM devices), NUL-terminated.
@@ -95,6 +99,7 @@ public:
     const shell::Game& game() const { return *game_; }
     int bannerRequests() const { return ads_.bannerRequests(); }
     const Layout& layout() const { return layout_; }
+    void drawReference();
 
 private:
     rt::Player& player() { return game_->player(); }
@@ -106,6 +111,9 @@ private:
         return dirty_ || game_->player().revision() != drawnRevision_ || ads_.bannerShown() != drawnBanner_;
     }
     void draw();
+    void drawBackdrop();
+    void drawRegion(rt::PixelRect region, const rt::StageFit& fit);
+    void toStage();
     void drawHint();
 
     std::unique_ptr<shell::Game> game_;
@@ -113,6 +121,9 @@ private:
     WebSound sound_;
     WebCanvas canvas_;
     Layout layout_;
+    Layout backdropLayout_;      // the layout that the backdrop canvas was drawn for
+    rt::StillBackdrop still_;    // what the backdrop canvas holds
+    std::array<rt::PixelRect, rt::Player::kMaxChanges> regions_{};
     TickCounter ticks_;
     double pixelRatio_ = 0;
     bool layoutDirty_ = true;
@@ -235,23 +246,98 @@ void App::playAgain() {
     startLoop();
 }
 
+// Draws what changed since the last draw: each changed rectangle of the canvas (device pixels)
+// is clipped to, its backdrop copied from the offscreen backdrop canvas, and only the instances
+// whose drawing reaches into it drawn again, in order. The backdrop (bars, ground, the still
+// backdrops of the screen and the portrait hint) is drawn once per canvas size and screen. A new
+// layout, a new backdrop or the banner's appearance redraws the whole canvas.
 void App::draw() {
+    rt::Player& p = player();
+    bool full = dirty_ || ads_.bannerShown() != drawnBanner_;
     dirty_ = false;
-    drawnRevision_ = game_->player().revision();
+    drawnRevision_ = p.revision();
     drawnBanner_ = ads_.bannerShown();
     if (layout_.width <= 0 || layout_.height <= 0) return;
 
     canvas_.begin();
+    if (backdropLayout_ != layout_) still_.forget();
+    if (still_.update(p)) {
+        drawBackdrop();
+        full = true;
+    }
+    const rt::StageFit fit{layout_.scale, layout_.offsetX, layout_.offsetY};
+    const rt::PixelRect whole{0, 0, layout_.width, layout_.height};
+    std::size_t count = 0;
+    if (full) {
+        regions_[count++] = whole;
+    } else {
+        for (const rt::Rect& r : p.changes()) {
+            const rt::PixelRect d = rt::devicePixels(r, fit, layout_.width, layout_.height);
+            if (!d.empty()) regions_[count++] = d;
+        }
+    }
+    p.markDrawn();
+    if (count == 0) return;
+    for (std::size_t k = 0; k < count; ++k) drawRegion(regions_[k], fit);
+    mf_draw(canvas_.ops(), canvas_.opCount(), canvas_.textBytes());
+}
+
+// The backdrop canvas at the canvas's size: the bars, the ground and the screen's still
+// backdrops (each on its first frame: it looks the same on every frame), and the portrait hint.
+void App::drawBackdrop() {
+    backdropLayout_ = layout_;
+    canvas_.target(Surface::Backdrop, layout_.width, layout_.height);
     canvas_.fillRect({0, 0, static_cast<double>(layout_.width), static_cast<double>(layout_.height)}, kLetterbox);
     canvas_.save();
+    toStage();
+    assets::drawGround(canvas_);
+    for (const rt::StillBackdrop::Item& s : still_.items()) assets::drawSymbol(canvas_, s.symbol, s.position, 0);
+    canvas_.restore();
+    drawHint();
+    canvas_.target(Surface::Page, layout_.width, layout_.height);
+}
+
+// One changed rectangle of the canvas, grown until no shape drawn in it is cut by its edge
+// (rt::StillBackdrop::grownToWholeShapes): its backdrop, then every shape above the backdrops that
+// reaches into it, clipped to it. Grown rather than drawn on a scratch canvas: the browser records
+// what a canvas draws and paints it later, but a copy from another canvas makes it paint that one
+// at once.
+void App::drawRegion(rt::PixelRect changed, const rt::StageFit& fit) {
+    const rt::Rect banner = drawnBanner_ ? assets::bannerBounds() : rt::Rect{};
+    const rt::PixelRect region = still_.grownToWholeShapes(player(), changed, fit, layout_.width, layout_.height, banner);
+    const rt::Rect device{static_cast<double>(region.x), static_cast<double>(region.y),
+                          static_cast<double>(region.x + region.w), static_cast<double>(region.y + region.h)};
+    const rt::Rect inStage = rt::stageRect(region, fit);
+    canvas_.save();
+    canvas_.clip(device);
+    canvas_.copy(Surface::Backdrop, device);
+    toStage();
+    still_.forEachAbove(player(), inStage,
+                        [&](const rt::Shown& s) { assets::drawSymbol(canvas_, s.symbol, s.position, s.localFrame); });
+    if (rt::overlap(inStage, banner)) assets::drawBanner(canvas_);
+    canvas_.restore();
+}
+
+// From device pixels to stage coordinates, clipped to the stage.
+void App::toStage() {
     canvas_.translate(layout_.offsetX, layout_.offsetY);
     canvas_.scale(layout_.scale, layout_.scale);
     canvas_.clip({0, 0, rt::kStageWidth, rt::kStageHeight});
+}
+
+// For the test hook: the whole canvas drawn from nothing, as before partial redraws, on the
+// reference canvas. It changes nothing of the game nor of what the page shows.
+void App::drawReference() {
+    canvas_.begin();
+    canvas_.target(Surface::Reference, layout_.width, layout_.height);
+    canvas_.fillRect({0, 0, static_cast<double>(layout_.width), static_cast<double>(layout_.height)}, kLetterbox);
+    canvas_.save();
+    toStage();
     assets::drawStage(canvas_, game_->player());
-    if (drawnBanner_) assets::drawBanner(canvas_);
+    if (ads_.bannerShown()) assets::drawBanner(canvas_);
     canvas_.restore();
     drawHint();
-    mf_draw(canvas_.ops(), canvas_.opCount(), canvas_.textBytes());
+    mf_play(canvas_.ops(), canvas_.opCount(), canvas_.textBytes());
 }
 
 // In a portrait viewport, the request to turn the phone, in the bar below the stage.
@@ -318,6 +404,9 @@ EMSCRIPTEN_KEEPALIVE const char* mf_pos() {
     web::answer = id != rt::kNoInstance && p.live(id) ? shell::posLine(name, p.position(id)) : std::string();
     return web::answer.c_str();
 }
+
+// A full redraw on the hook's reference canvas (library.js compares it with the page's).
+EMSCRIPTEN_KEEPALIVE void mf_full_redraw() { web::app->drawReference(); }
 
 // The client position of a stage point, as two numbers.
 EMSCRIPTEN_KEEPALIVE const double* mf_stage_to_client(double x, double y) {

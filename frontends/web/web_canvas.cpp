@@ -37,6 +37,14 @@ void WebCanvas::begin() {
 
 void WebCanvas::clip(rt::Rect r) { emit(Op::Clip, r.x0, r.y0, r.width(), r.height()); }
 
+void WebCanvas::target(Surface surface, int width, int height) {
+    if (depth_ == 0) emit(Op::Target, static_cast<int>(surface), width, height);
+}
+
+void WebCanvas::copy(Surface from, rt::Rect r) {
+    if (!r.empty()) emit(Op::Copy, static_cast<int>(from), r.x0, r.y0, r.width(), r.height());
+}
+
 void WebCanvas::save() {
     ++depth_;
     emit(Op::Save);

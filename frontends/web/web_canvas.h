@@ -35,6 +35,16 @@ enum class Op : std::uint8_t {
     FillGradient,  // ax ay colour bx by colour: fills the path with a linear gradient, then clears it
     Text,          // x y offset length size bold align colour: `length` bytes of UTF-8 at `offset`
     Clip,          // x y w h: clips to the rectangle until the matching Restore
+    Target,        // surface width height: what follows draws on that canvas (Surface), from no
+                   // transform; an offscreen one is first made that size if it is not
+    Copy,          // surface x y w h: those device pixels of that canvas onto the same pixels
+};
+
+// The canvases a list draws on: the page's, and offscreen ones of library.js.
+enum class Surface {
+    Page = 0,       // the canvas on the page
+    Backdrop = 1,   // what stays drawn under a screen (bars, ground, still backdrops), copied from
+    Reference = 2,  // a full redraw from nothing, for the test hook to compare with the page's
 };
 
 // A colour as the list carries it.
@@ -54,6 +64,11 @@ public:
     // Clips what follows to `r`, until the matching restore(). Not part of rt::Canvas: the page
     // clips the stage, the art never needs to.
     void clip(rt::Rect r);
+    // What follows draws on `surface`, from no transform; an offscreen one is made width x height
+    // if it is not (its pixels are then cleared). Only outside every save().
+    void target(Surface surface, int width, int height);
+    // Copies the pixels of `r` (device pixels, no transform) of `from` onto the same pixels.
+    void copy(Surface from, rt::Rect r);
 
     void save() override;
     void restore() override;

@@ -1,15 +1,20 @@
 // The desktop front end's parts that need no display: its command line, the tick clock's
-// catch-up after a stall, where window and touch positions land on the stage, and which SDL
-// events are the device keys and the deactivation.
+// catch-up after a stall, where window and touch positions land on the stage, which SDL
+// events are the device keys and the deactivation, and the upload of what a redraw drew.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "frontends/desktop/device.h"
 #include "frontends/desktop/options.h"
 #include "frontends/desktop/tick_clock.h"
+#include "frontends/desktop/upload.h"
 #include "frontends/desktop/view.h"
+#include "assets/house_ads.h"
+#include "assets/symbols.h"
+#include "shell/game.h"
 
 namespace {
 
@@ -226,6 +231,75 @@ TEST(DesktopDevice, TheArchitectureIsTheBuildTargetsUnlessATestSaysOtherwise) {
     ::setenv("MATCHFIX_TEST_ARCH", "ARM", 1);
     EXPECT_EQ(desktop::architecture(), "ARM");
     ::unsetenv("MATCHFIX_TEST_ARCH");
+}
+
+// A streaming texture that gets only the rectangles each partial redraw drew holds, after every
+// frame, what a full redraw gives: through the menu, easy 1 entered, a drag, the snap and the
+// success sequence, with the banner, at a size that letterboxes the stage on fractions of a
+// pixel. Drawn through SDL's software renderer onto a surface, which needs no display.
+TEST(DesktopUpload, TheTextureHoldsAFullRedrawAfterEveryPartialUpload) {
+    constexpr int kWidth = 1001, kHeight = 577, kStride = kWidth * 4;
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+
+    shell::Game game(assets::symbolInfo);
+    assets::HouseAds ads;
+    rt::Player& p = game.player();
+    p.setAdService(&ads);
+    game.start();
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(kStride) * kHeight), fresh(pixels.size());
+    cairofe::StageRenderer stage;
+    long partial = 0;
+    auto frame = [&](const std::string& step, bool full = false) {
+        SCOPED_TRACE(step);
+        cairofe::RenderOptions options;
+        options.banner = ads.bannerShown();
+        ASSERT_TRUE(stage.render(p, pixels.data(), kWidth, kHeight, kStride, full, options));
+        p.markDrawn();
+        const long area = desktop::uploadRegions(texture, pixels.data(), kStride, stage.regions());
+        if (area < long(kWidth) * kHeight) ++partial;
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        ASSERT_TRUE(cairofe::renderStage(p, fresh.data(), kWidth, kHeight, kStride, options));
+        int differ = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            const auto* shown = static_cast<const unsigned char*>(screen->pixels) + static_cast<std::size_t>(y) * screen->pitch;
+            differ += std::memcmp(shown, fresh.data() + static_cast<std::size_t>(y) * kStride, kStride) != 0;
+        }
+        EXPECT_EQ(differ, 0) << "rows of the texture that differ from a full redraw";
+    };
+
+    frame("the first frame", true);
+    for (int k = 0; k < 3; ++k) {
+        p.tick();
+        frame("menu tick " + std::to_string(k));
+    }
+    const rt::Point easy = p.hitArea(p.find(p.names().find("easy"))).centre();
+    p.pointerDown(easy);
+    p.pointerUp(easy);
+    frame("easy 1 entered");
+    p.pointerDown(p.position(p.find(p.names().find("matche1_6"))));
+    for (const rt::Point to : {rt::Point{540.5, 250.25}, rt::Point{420, 300}, rt::Point{250.75, 370}, rt::Point{165, 390}}) {
+        p.pointerMove(to);
+        frame("drag to " + std::to_string(to.x) + "," + std::to_string(to.y));
+    }
+    p.pointerUp({165, 390});
+    frame("released on the snap");
+    for (int k = 0; k < 8; ++k) {
+        p.tick();
+        frame("success tick " + std::to_string(k));
+    }
+    EXPECT_GT(partial, 8) << "the frames uploaded only what they drew";
+
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
 }
 
 }  // namespace

@@ -309,6 +309,41 @@ test('mouse: load, the hand cursor, Easy, a drag to the first snap (out of the w
     check(await page.evaluate(() => document.getElementById('stage').width) === 1000, 'backing store not resized');
   });
 
+// The page redraws only what changed: after every frame of a drag, the snap and the success
+// sequence, and after a turn to portrait (the hint in the bar), the canvas holds what a full
+// redraw from nothing draws, at a pixel ratio that puts the stage on fractions of a pixel.
+test('partial redraws: each drag frame, the success sequence and a new layout show what a full redraw shows',
+  { viewport: { width: 1111, height: 707 }, deviceScaleFactor: 1.5 }, async (page, origin) => {
+    await open(page, origin + '/');
+    const differs = async (what) => {
+      // Two animation frames: the game's frame after the input has drawn.
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const n = await page.evaluate(() => window.matchfix.differsFromFullRedraw());
+      check(n === 0, `${what}: ${n} pixels differ from a full redraw`);
+    };
+    await differs('the main menu');
+    await clickOn(page, 'easy');
+    await waitForState(page, / screen matche1 /, 'Easy did not open easy 1');
+    await differs('easy 1 entered');
+    await logLabels(page);
+    const drawnBefore = await frames(page);
+    const from = await toClient(page, await position(page, 'matche1_6'));
+    const to = await toClient(page, { x: 165, y: 390 });
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    for (let i = 1; i <= 6; ++i) {
+      await page.mouse.move(from.x + ((to.x - from.x) * i) / 6, from.y + ((to.y - from.y) * i) / 6 + (i % 2) * 7.3);
+      await differs(`drag step ${i}`);
+    }
+    check(await frames(page) > drawnBefore, 'the drag drew no frame');
+    await page.mouse.up();
+    await expectSolvedEasy1(page);
+    await differs('the success sequence held');
+    await page.setViewportSize({ width: 500, height: 800 });
+    await page.waitForFunction(() => document.getElementById('stage').width === 750);
+    await differs('portrait, with the hint');
+  });
+
 test('mouse: Next and Previous walk the easy levels and back to the menu', { viewport: { width: 1320, height: 720 } },
   async (page, origin) => {
     await open(page, origin + '/');
