@@ -10,13 +10,13 @@
 //   the front ends redraw everything after an expose, a banner change or a lost texture.
 // - Backdrop/SCREEN/WxH: what that backdrop holds, drawn alone (the ground and the screen's
 //   still backdrops), as StageRenderer draws it once per size and screen.
-// - DragFrame/WxH: one frame of a drag on the busiest level: the match moves, StageRenderer draws
-//   only what changed over its cached backdrop, and the rows of the regions it drew are copied
-//   into a second buffer of the same size, as SDL_UpdateTexture copies them into a streaming
-//   texture. `upload_bytes` is what that copy moves per frame.
-// - DragFrameSdl/WxH (where SDL is built): the same frame uploaded for real, SDL_UpdateTexture
-//   with each region's rectangle into a streaming texture of SDL's software renderer; the
-//   copy to the screen (SDL_RenderCopy, present) is not part of it.
+// - DragFrame/WxH: one frame of a drag on the busiest level: the match moves, and StageRenderer
+//   draws only what changed over its cached backdrop, each region on its scratch surface and
+//   then copied into a buffer of the frame, as the desktop's locked texture receives it.
+//   `upload_bytes` is what those copies move per frame.
+// - DragFrameSdl/WxH (where SDL is built): the same frame drawn into a streaming texture of SDL's
+//   software renderer for real, each region locked, written and unlocked (the desktop's
+//   TextureSink); the copy to the screen (SDL_RenderCopy, present) is not part of it.
 //
 // Each reports `heap_allocs`: calls to the C library's malloc, calloc and realloc per frame,
 // which is where Cairo and pixman allocate (C++'s new goes through malloc too).
@@ -24,8 +24,6 @@
 
 #include <atomic>
 #include <cstddef>
-#include <cstring>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -236,49 +234,59 @@ struct Drag {
 };
 
 // The drag's frames drawn into a buffer of `size`: one full render, then a partial one per frame.
+// A buffer of the whole frame as the renderer's sink.
+class FrameBuffer final : public cairofe::PixelSink {
+public:
+    explicit FrameBuffer(Size size) : stride_(size.width * 4), pixels_(static_cast<std::size_t>(stride_) * size.height) {}
+    Pixels open(cairofe::PixelRect r) override {
+        return {pixels_.data() + static_cast<std::size_t>(r.y) * stride_ + static_cast<std::size_t>(r.x) * 4, stride_};
+    }
+    void close(cairofe::PixelRect) override {}
+    const unsigned char* data() const { return pixels_.data(); }
+
+private:
+    int stride_;
+    std::vector<unsigned char> pixels_;
+};
+
+// The frames of a drag on the busiest level, drawn into a sink.
 struct DragFrames {
     Drag drag;
     Size size;
-    int stride;
-    std::vector<unsigned char> pixels;
+    cairofe::PixelSink& sink;
     cairofe::StageRenderer stage;
     cairofe::RenderOptions options = drag.session.options();
 
-    explicit DragFrames(Size s)
-        : size(s), stride(s.width * 4), pixels(static_cast<std::size_t>(stride) * s.height) {
+    DragFrames(Size s, cairofe::PixelSink& into) : size(s), sink(into) {
         render(true);
         for (int k = 0; k < 16; ++k) next();  // every size of scratch surface the drag needs
     }
     void render(bool full) {
         rt::Player& p = drag.session.game.player();
-        stage.render(p, pixels.data(), size.width, size.height, stride, full, options);
+        stage.render(p, size.width, size.height, full, sink, options);
         p.markDrawn();
     }
     void next() {
         drag.move();
         render(false);
     }
-    const unsigned char* at(const cairofe::PixelRect& r) const {
-        return pixels.data() + static_cast<std::size_t>(r.y) * stride + static_cast<std::size_t>(r.x) * 4;
+    long drawnBytes() const {
+        long bytes = 0;
+        for (const cairofe::PixelRect& r : stage.regions()) bytes += long(r.w) * r.h * 4;
+        return bytes;
     }
 };
 
 void BM_DragFrame(benchmark::State& state, Size size) {
-    DragFrames frames(size);
-    std::vector<unsigned char> texture(frames.pixels.size());
+    FrameBuffer buffer(size);
+    DragFrames frames(size, buffer);
     long uploaded = 0;
     {
         AllocationCounter allocations(state);
         for (auto _ : state) {
             frames.next();
-            for (const cairofe::PixelRect& r : frames.stage.regions()) {
-                const std::ptrdiff_t offset = frames.at(r) - frames.pixels.data();
-                for (int y = 0; y < r.h; ++y)
-                    std::memcpy(texture.data() + offset + y * frames.stride, frames.at(r) + y * frames.stride,
-                                static_cast<std::size_t>(r.w) * 4);
-                uploaded += long(r.w) * r.h * 4;
-            }
-            benchmark::DoNotOptimize(texture.data());
+            uploaded += frames.drawnBytes();
+            benchmark::DoNotOptimize(buffer.data());
         }
     }
     state.counters["upload_bytes"] = benchmark::Counter(static_cast<double>(uploaded), benchmark::Counter::kAvgIterations);
@@ -294,13 +302,10 @@ void BM_DragFrameSdl(benchmark::State& state, Size size) {
     if (!texture) {
         state.SkipWithError(SDL_GetError());
     } else {
-        DragFrames frames(size);
-        SDL_UpdateTexture(texture, nullptr, frames.pixels.data(), frames.stride);
+        desktop::TextureSink sink(texture);
+        DragFrames frames(size, sink);
         AllocationCounter allocations(state);
-        for (auto _ : state) {
-            frames.next();
-            desktop::uploadRegions(texture, frames.pixels.data(), frames.stride, frames.stage.regions());
-        }
+        for (auto _ : state) frames.next();
     }
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);

@@ -3,7 +3,7 @@
 # (Xvfb), a window of WxH, easy 1 entered by a click and matche1_6 dragged across the board in
 # small steps with XTEST mouse events. With MATCHFIX_DRAW_TIMES set, matchfix prints one line a
 # draw (`draw RENDER_US UPLOAD_US PRESENT_US PIXELS`); this prints the medians over the drag's
-# partial draws: drawing, uploading (SDL_UpdateTexture of the drawn rectangles), the two
+# partial draws: drawing, uploading (locking and unlocking the drawn rectangles), the two
 # together, and presenting (SDL_RenderCopy of the whole texture and SDL_RenderPresent).
 #
 # usage: scripts/desktop_draw_times.sh [MATCHFIX] [WxH]   (default build/bin/matchfix 1320x720)

@@ -3,6 +3,7 @@
 #include "frontends/cairo/stage_render.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 #include "assets/house_ads.h"
@@ -83,33 +84,19 @@ bool renderStage(const rt::Player& player, unsigned char* pixels, int width, int
 // ---- StageRenderer ----------------------------------------------------------------------------
 
 StageRenderer::~StageRenderer() {
-    if (cr_) cairo_destroy(cr_);
-    if (surface_) cairo_surface_destroy(surface_);
     if (backdrop_) cairo_surface_destroy(backdrop_);
     if (scratchCr_) cairo_destroy(scratchCr_);
     if (scratch_) cairo_surface_destroy(scratch_);
 }
 
-// Makes the Cairo surface over the buffer (and the backdrop at its size) when the buffer is new.
-bool StageRenderer::target(unsigned char* pixels, int width, int height, int stride) {
-    if (pixels == pixels_ && width == width_ && height == height_ && stride == stride_ && cr_) return true;
-    if (cr_) cairo_destroy(cr_);
-    if (surface_) cairo_surface_destroy(surface_);
-    cr_ = nullptr;
-    surface_ = nullptr;
-    pixels_ = nullptr;
-    surface_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
-    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) return false;
-    cr_ = cairo_create(surface_);
-    if (!backdrop_ || width != width_ || height != height_) {
-        if (backdrop_) cairo_surface_destroy(backdrop_);
-        backdrop_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        still_.forget();
-    }
-    pixels_ = pixels;
+// Makes the backdrop at a new size.
+bool StageRenderer::resize(int width, int height) {
+    if (backdrop_ && width == width_ && height == height_) return true;
+    if (backdrop_) cairo_surface_destroy(backdrop_);
+    backdrop_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    still_.forget();
     width_ = width;
     height_ = height;
-    stride_ = stride;
     return cairo_surface_status(backdrop_) == CAIRO_STATUS_SUCCESS;
 }
 
@@ -133,15 +120,47 @@ rt::StageFit StageRenderer::fit() const {
     return {v.scale, v.offsetX, v.offsetY};
 }
 
+namespace {
+
+// A buffer of the whole frame as a sink: each rectangle is where it lies in the buffer.
+class BufferSink final : public PixelSink {
+public:
+    BufferSink(unsigned char* pixels, int stride) : pixels_(pixels), stride_(stride) {}
+    Pixels open(PixelRect r) override {
+        return {pixels_ + static_cast<std::size_t>(r.y) * static_cast<std::size_t>(stride_) + static_cast<std::size_t>(r.x) * 4,
+                stride_};
+    }
+    void close(PixelRect) override {}
+
+private:
+    unsigned char* pixels_;
+    int stride_;
+};
+
+}  // namespace
+
 bool StageRenderer::render(const rt::Player& player, unsigned char* pixels, int width, int height, int stride, bool full,
                            const RenderOptions& options) {
+    if (!pixels || stride < width * 4) {
+        regionCount_ = 0;
+        return false;
+    }
+    if (pixels != buffer_ || stride != bufferStride_) full = true;
+    buffer_ = pixels;
+    bufferStride_ = stride;
+    BufferSink sink(pixels, stride);
+    return render(player, width, height, full, sink, options);
+}
+
+bool StageRenderer::render(const rt::Player& player, int width, int height, bool full, PixelSink& sink,
+                           const RenderOptions& options) {
     regionCount_ = 0;
-    if (!pixels || width <= 0 || height <= 0 || stride < width * 4) return false;
-    if (pixels != pixels_ || width != width_ || height != height_ || stride != stride_) full = true;
+    if (width <= 0 || height <= 0) return false;
+    if (width != width_ || height != height_) full = true;
     // The banner or the bars changed: nothing of the player's changes says where.
     if (options.banner != banner_ || !(options.letterbox == letterbox_)) full = true;
     banner_ = options.banner;
-    if (!target(pixels, width, height, stride)) return false;
+    if (!resize(width, height)) return false;
     drawBackdrop(player, options);
 
     const PixelRect whole{0, 0, width, height};
@@ -152,8 +171,8 @@ bool StageRenderer::render(const rt::Player& player, unsigned char* pixels, int 
             const PixelRect d = rt::devicePixels(r, fit(), width, height);
             if (!d.empty()) regions_[regionCount_++] = d;
         }
-        // A shape that reaches over the whole buffer (an end screen) is drawn
-        // whole: everything is, without the scratch surface.
+        // A shape that reaches over the whole frame (an end screen) is drawn whole: everything
+        // is, without the scratch surface.
         bool everything = false;
         for (std::size_t k = 0; k < regionCount_; ++k)
             everything = everything || still_.reach(player, regions_[k], fit(), width, height, bannerReach(options)) == whole;
@@ -162,41 +181,67 @@ bool StageRenderer::render(const rt::Player& player, unsigned char* pixels, int 
             regionCount_ = 1;
         }
     }
-    for (std::size_t k = 0; k < regionCount_; ++k) drawRegion(player, regions_[k], options);
-    cairo_surface_flush(surface_);
+    for (std::size_t k = 0; k < regionCount_; ++k)
+        if (!drawRegion(player, regions_[k], options, sink)) return false;
     return true;
 }
 
-// One region: its backdrop, then every shape above the backdrops that reaches into it. A region
-// smaller than the buffer is drawn on the scratch surface, over as much as holds those shapes
-// whole (rt::StillBackdrop::reach), and only the region is copied back.
-void StageRenderer::drawRegion(const rt::Player& player, PixelRect region, const RenderOptions& options) {
-    const StageView view = fitStage(width_, height_);
-    const rt::Rect inRegion = rt::stageRect(region, fit());
-    const bool banner = options.banner && rt::overlap(inRegion, assets::bannerBounds());
+// Draws region whole into the sink: a frame's whole straight into it, a part on the scratch
+// surface (as large as what the shapes meeting it reach, so that none is cut), then copied.
+bool StageRenderer::drawRegion(const rt::Player& player, PixelRect region, const RenderOptions& options, PixelSink& sink) {
     const bool whole = region.w == width_ && region.h == height_;
-    const PixelRect area = whole ? region : still_.reach(player, region, fit(), width_, height_, bannerReach(options));
-    int ox = 0, oy = 0;  // where the drawing surface's origin lies in the buffer
-    cairo_t* cr = cr_;
-    if (!whole) {
-        if (!scratch_ || area.w > scratchWidth_ || area.h > scratchHeight_) {
-            if (scratchCr_) cairo_destroy(scratchCr_);
-            if (scratch_) cairo_surface_destroy(scratch_);
-            scratchWidth_ = std::max(area.w, scratchWidth_);
-            scratchHeight_ = std::max(area.h, scratchHeight_);
-            scratch_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, scratchWidth_, scratchHeight_);
-            scratchCr_ = cairo_create(scratch_);
+    if (whole) {
+        const PixelSink::Pixels out = sink.open(region);
+        if (!out.data) return false;
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(out.data, CAIRO_FORMAT_ARGB32, width_, height_, out.stride);
+        const bool made = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+        if (made) {
+            cairo_t* cr = cairo_create(surface);
+            drawOver(cr, player, region, 0, 0, options);
+            cairo_destroy(cr);
+            cairo_surface_flush(surface);
         }
-        ox = area.x;
-        oy = area.y;
-        cr = scratchCr_;
-        // The scratch may be larger than the area: only the area is drawn, as in the buffer.
-        cairo_reset_clip(cr);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 0, area.w, area.h);
-        cairo_clip(cr);
+        cairo_surface_destroy(surface);
+        sink.close(region);
+        return made;
     }
 
+    const PixelRect area = still_.reach(player, region, fit(), width_, height_, bannerReach(options));
+    if (!scratch_ || area.w > scratchWidth_ || area.h > scratchHeight_) {
+        if (scratchCr_) cairo_destroy(scratchCr_);
+        if (scratch_) cairo_surface_destroy(scratch_);
+        scratchWidth_ = std::max(area.w, scratchWidth_);
+        scratchHeight_ = std::max(area.h, scratchHeight_);
+        scratch_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, scratchWidth_, scratchHeight_);
+        scratchCr_ = cairo_create(scratch_);
+    }
+    if (cairo_surface_status(scratch_) != CAIRO_STATUS_SUCCESS) return false;
+    // The scratch may be larger than the area: only the area is drawn.
+    cairo_reset_clip(scratchCr_);
+    cairo_new_path(scratchCr_);
+    cairo_rectangle(scratchCr_, 0, 0, area.w, area.h);
+    cairo_clip(scratchCr_);
+    drawOver(scratchCr_, player, region, area.x, area.y, options);
+    cairo_surface_flush(scratch_);
+
+    const PixelSink::Pixels out = sink.open(region);
+    if (!out.data) return false;
+    const int from = cairo_image_surface_get_stride(scratch_);
+    const unsigned char* row = cairo_image_surface_get_data(scratch_) + static_cast<std::size_t>(region.y - area.y) * from +
+                               static_cast<std::size_t>(region.x - area.x) * 4;
+    for (int y = 0; y < region.h; ++y)
+        std::memcpy(out.data + static_cast<std::size_t>(y) * out.stride, row + static_cast<std::size_t>(y) * from,
+                    static_cast<std::size_t>(region.w) * 4);
+    sink.close(region);
+    return true;
+}
+
+// The backdrop and every instance that reaches into region, onto cr, whose origin lies at
+// (ox, oy) of the frame.
+void StageRenderer::drawOver(cairo_t* cr, const rt::Player& player, PixelRect region, int ox, int oy,
+                             const RenderOptions& options) {
+    const StageView view = fitStage(width_, height_);
+    const rt::Rect inRegion = rt::stageRect(region, fit());
     cairo_save(cr);
     cairo_set_source_surface(cr, backdrop_, -ox, -oy);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -209,18 +254,9 @@ void StageRenderer::drawRegion(const rt::Player& player, PixelRect region, const
         CairoCanvas canvas(cr);
         still_.forEachAbove(player, inRegion,
                             [&](const rt::Shown& s) { assets::drawSymbol(canvas, s.symbol, s.position, s.localFrame); });
-        if (banner) assets::drawBanner(canvas);
+        if (options.banner && rt::overlap(inRegion, assets::bannerBounds())) assets::drawBanner(canvas);
     }
     cairo_restore(cr);
-    if (whole) return;
-
-    cairo_surface_flush(scratch_);
-    cairo_save(cr_);
-    cairo_set_source_surface(cr_, scratch_, ox, oy);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    cairo_rectangle(cr_, region.x, region.y, region.w, region.h);
-    cairo_fill(cr_);
-    cairo_restore(cr_);
 }
 
 Image renderStageImage(const rt::Player& player, double scale, const RenderOptions& options) {

@@ -1,7 +1,7 @@
 // The whole stage of a Player drawn with Cairo: onto a caller's cairo_t, into a caller's pixel
-// buffer (the desktop front end, which uploads it to a streaming texture), or into a PNG file
-// (matchsim's snapshots, the render tests). The art itself is assets::drawStage. StageRenderer
-// keeps a buffer up to date by drawing only what changed, over a backdrop drawn once.
+// buffer, or into a PNG file (matchsim's snapshots, the render tests). The art itself is
+// assets::drawStage. StageRenderer keeps a frame up to date by drawing only what changed, over a
+// backdrop drawn once: in a buffer, or straight into the desktop's streaming texture.
 #pragma once
 
 #include <cairo.h>
@@ -47,13 +47,32 @@ bool renderStage(const rt::Player& player, unsigned char* pixels, int width, int
 
 using rt::PixelRect;
 
-// Keeps a caller's pixel buffer (as renderStage takes it) showing the stage. A full render draws
-// everything; a partial one draws only the player's changes (rt::Player::changes), and in each
-// only the instances that reach into it. The still backdrops at the bottom of the display list
-// (with the ground and the letterbox bars) are drawn once per size and screen into a cached
-// surface and copied from there. Either way the pixels are those renderStage gives. The renderer
-// itself allocates nothing while the size and the backdrop stay the same (Cairo allocates a
-// little of its own for paths, clips and text).
+// Where a StageRenderer puts what it draws, a rectangle at a time: a buffer of the whole frame,
+// or memory that holds just that rectangle while it is open (a locked part of a streaming
+// texture). A render writes every pixel of a rectangle it opens and reads none of them, so what
+// the memory held before does not matter.
+class PixelSink {
+public:
+    struct Pixels {
+        unsigned char* data = nullptr;  // the rectangle's top-left pixel (null: it cannot be written)
+        int stride = 0;                 // bytes from one row to the next
+    };
+    // Where the pixels of `rect` go; close(rect) follows once they are written, unless data is null.
+    virtual Pixels open(PixelRect rect) = 0;
+    virtual void close(PixelRect rect) = 0;
+
+protected:
+    ~PixelSink() = default;
+};
+
+// Keeps a frame (a buffer as renderStage takes it, or a PixelSink) showing the stage. A full
+// render draws everything; a partial one draws only the player's changes (rt::Player::changes),
+// and in each only the instances that reach into it. The still backdrops at the bottom of the
+// display list (with the ground and the letterbox bars) are drawn once per size and screen into
+// a cached surface and copied from there. Either way the pixels are those renderStage gives. The
+// renderer itself allocates nothing while the size and the backdrop stay the same (Cairo
+// allocates a little of its own for paths, clips and text, and for the surface over a sink's
+// rectangle in a full render).
 class StageRenderer {
 public:
     static constexpr std::size_t kMaxRegions = rt::Player::kMaxChanges;
@@ -63,25 +82,30 @@ public:
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Draws into the buffer: everything when `full` (or the buffer or the options are new to
-    // it), else the player's changes. Returns false when the buffer cannot be used. The caller
-    // marks the changes drawn.
+    // Draws a width x height frame into `sink`: everything when `full` (or the size or the
+    // options are new to it), else the player's changes. The sink must still hold what the
+    // renders before wrote everywhere else. Returns false when a rectangle cannot be written.
+    // The caller marks the changes drawn.
+    bool render(const rt::Player& player, int width, int height, bool full, PixelSink& sink,
+                const RenderOptions& options = {});
+    // The same into a buffer of the whole frame (as renderStage takes it); a buffer new to it is
+    // drawn whole.
     bool render(const rt::Player& player, unsigned char* pixels, int width, int height, int stride, bool full,
                 const RenderOptions& options = {});
-    // The device rectangles that the last render drew (one covering the buffer after a full one).
+    // The device rectangles that the last render drew (one covering the frame after a full one).
     std::span<const PixelRect> regions() const { return {regions_.data(), regionCount_}; }
 
 private:
-    bool target(unsigned char* pixels, int width, int height, int stride);
+    bool resize(int width, int height);
     void drawBackdrop(const rt::Player& player, const RenderOptions& options);
-    void drawRegion(const rt::Player& player, PixelRect region, const RenderOptions& options);
+    bool drawRegion(const rt::Player& player, PixelRect region, const RenderOptions& options, PixelSink& sink);
+    void drawOver(cairo_t* cr, const rt::Player& player, PixelRect region, int ox, int oy, const RenderOptions& options);
     rt::StageFit fit() const;
 
-    cairo_surface_t* surface_ = nullptr;  // over the caller's buffer
-    cairo_t* cr_ = nullptr;
-    unsigned char* pixels_ = nullptr;
-    int width_ = 0, height_ = 0, stride_ = 0;
-    cairo_surface_t* backdrop_ = nullptr;  // ground, bars and still backdrops at the buffer's size
+    int width_ = 0, height_ = 0;
+    const unsigned char* buffer_ = nullptr;  // the buffer of the last render into one
+    int bufferStride_ = 0;
+    cairo_surface_t* backdrop_ = nullptr;  // ground, bars and still backdrops at the frame's size
     rt::StillBackdrop still_;  // as the backdrop holds them
     rt::Color letterbox_;
     bool banner_ = false;  // the options of the last render

@@ -102,10 +102,11 @@ private:
     Clock::duration minFrameInterval_{};  // without vsync: the display's refresh period
     Clock::time_point nextDrawAllowed_{};
 
-    cairofe::Image frame_;  // what the texture holds, at the texture's size
-    cairofe::StageRenderer stage_;  // keeps frame_ drawn, redrawing what changed
+    int textureWidth_ = 0, textureHeight_ = 0;
+    cairofe::StageRenderer stage_;  // keeps the texture drawn, redrawing what changed
     bool drawTimes_ = std::getenv("MATCHFIX_DRAW_TIMES") != nullptr;  // each draw's timing on stderr
     bool dirty_ = true;     // the window needs drawing whatever the game shows
+    bool wholeNext_ = false;  // the next draw draws everything (the last one failed part way)
     std::uint64_t drawnRevision_ = 0;
     bool drawnBanner_ = false;
     long long fullFrames_ = 0;  // whole frames presented
@@ -411,14 +412,12 @@ cairofe::RenderOptions App::renderOptions() const {
 }
 
 // Draws what changed since the last draw (everything after a resize, an expose, a lost texture or
-// a new one) into frame_, uploads only the rectangles drawn, and presents. The texture is not
-// drawn into through SDL_LockTexture: what a lock gives is write-only, its old contents undefined,
-// and a partial redraw builds on the frame before; so frame_ keeps the frame, and each drawn
-// rectangle goes up with SDL_UpdateTexture. With MATCHFIX_DRAW_TIMES set, each draw prints one
-// line to standard error: `draw RENDER_US UPLOAD_US PRESENT_US PIXELS`.
+// a new one) straight into the streaming texture, a locked rectangle at a time (upload.h), and
+// presents. With MATCHFIX_DRAW_TIMES set, each draw prints one line to standard error:
+// `draw RENDER_US UPLOAD_US PRESENT_US PIXELS` (the upload: the time spent locking and unlocking).
 App::Drawn App::draw() {
-    const bool full = dirty_;
-    dirty_ = false;
+    const bool full = dirty_ || wholeNext_;
+    dirty_ = wholeNext_ = false;
     drawnRevision_ = game_.player().revision();
     drawnBanner_ = ads_.bannerShown();
     nextDrawAllowed_ = Clock::now() + minFrameInterval_;
@@ -433,37 +432,36 @@ App::Drawn App::draw() {
     const double f = std::min({1.0, static_cast<double>(maxWidth) / out.width, static_cast<double>(maxHeight) / out.height});
     const int w = std::max(1, static_cast<int>(out.width * f));
     const int h = std::max(1, static_cast<int>(out.height * f));
-    const bool newTexture = !texture_ || w != frame_.width || h != frame_.height;
+    const bool newTexture = !texture_ || w != textureWidth_ || h != textureHeight_;
     if (newTexture) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!texture_) {
             if (!textureFailed_) std::fprintf(stderr, "matchfix: cannot make a %dx%d texture: %s\n", w, h, SDL_GetError());
             textureFailed_ = true;
-            frame_ = {};
+            textureWidth_ = textureHeight_ = 0;
             return Drawn::Nothing;
         }
         textureFailed_ = false;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-        frame_ = {};  // the old size's buffer goes before the new one is made
-        frame_.width = w;
-        frame_.height = h;
-        frame_.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+        textureWidth_ = w;
+        textureHeight_ = h;
     }
     const auto started = drawTimes_ ? Clock::now() : Clock::time_point{};
-    unsigned char* pixels = reinterpret_cast<unsigned char*>(frame_.pixels.data());
-    const int stride = w * 4;
-    if (!stage_.render(game_.player(), pixels, w, h, stride, full || newTexture, renderOptions())) return Drawn::Nothing;
+    TextureSink sink(texture_, drawTimes_);
+    if (!stage_.render(game_.player(), w, h, full || newTexture, sink, renderOptions())) {
+        wholeNext_ = true;  // some of the texture may be left out: the next draw redraws all of it
+        return Drawn::Nothing;
+    }
     game_.player().markDrawn();
-    const auto rendered = drawTimes_ ? Clock::now() : Clock::time_point{};
-    const long area = uploadRegions(texture_, pixels, stride, stage_.regions());
     const auto uploaded = drawTimes_ ? Clock::now() : Clock::time_point{};
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     if (drawTimes_) {
         const auto us = [](Clock::duration d) { return static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(d).count()); };
-        std::fprintf(stderr, "draw %ld %ld %ld %ld\n", us(rendered - started), us(uploaded - rendered), us(Clock::now() - uploaded), area);
+        std::fprintf(stderr, "draw %ld %ld %ld %ld\n", us(uploaded - started - sink.uploadTime()), us(sink.uploadTime()),
+                     us(Clock::now() - uploaded), sink.area());
     }
     return full || newTexture ? Drawn::Whole : Drawn::Part;
 }

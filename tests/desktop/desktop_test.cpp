@@ -233,11 +233,13 @@ TEST(DesktopDevice, TheArchitectureIsTheBuildTargetsUnlessATestSaysOtherwise) {
     ::unsetenv("MATCHFIX_TEST_ARCH");
 }
 
-// A streaming texture that gets only the rectangles each partial redraw drew holds, after every
-// frame, what a full redraw gives: through the menu, easy 1 entered, a drag, the snap and the
-// success sequence, with the banner, at a size that letterboxes the stage on fractions of a
-// pixel. Drawn through SDL's software renderer onto a surface, which needs no display.
-TEST(DesktopUpload, TheTextureHoldsAFullRedrawAfterEveryPartialUpload) {
+// A streaming texture that each partial redraw draws into, a locked rectangle at a time, holds
+// after every frame what a full redraw gives: through the menu, easy 1 entered, a drag, the snap
+// and the success sequence, with the banner, at a size that letterboxes the stage on fractions of
+// a pixel. Each locked rectangle is filled with garbage before the renderer gets it, as a lock's
+// old contents are undefined. Drawn through SDL's software renderer onto a surface, which needs
+// no display.
+TEST(DesktopUpload, TheTextureHoldsAFullRedrawAfterEveryPartialDraw) {
     constexpr int kWidth = 1001, kHeight = 577, kStride = kWidth * 4;
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(screen, nullptr) << SDL_GetError();
@@ -252,17 +254,33 @@ TEST(DesktopUpload, TheTextureHoldsAFullRedrawAfterEveryPartialUpload) {
     rt::Player& p = game.player();
     p.setAdService(&ads);
     game.start();
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(kStride) * kHeight), fresh(pixels.size());
+    // The texture's sink, each rectangle it opens filled with garbage first.
+    class Garbled final : public cairofe::PixelSink {
+    public:
+        explicit Garbled(desktop::TextureSink& texture) : texture_(texture) {}
+        Pixels open(cairofe::PixelRect r) override {
+            const Pixels out = texture_.open(r);
+            if (out.data)
+                for (int y = 0; y < r.h; ++y) std::memset(out.data + std::size_t(y) * out.stride, 0xa5, std::size_t(r.w) * 4);
+            return out;
+        }
+        void close(cairofe::PixelRect r) override { texture_.close(r); }
+
+    private:
+        desktop::TextureSink& texture_;
+    };
+    std::vector<unsigned char> fresh(static_cast<std::size_t>(kStride) * kHeight);
     cairofe::StageRenderer stage;
     long partial = 0;
     auto frame = [&](const std::string& step, bool full = false) {
         SCOPED_TRACE(step);
         cairofe::RenderOptions options;
         options.banner = ads.bannerShown();
-        ASSERT_TRUE(stage.render(p, pixels.data(), kWidth, kHeight, kStride, full, options));
+        desktop::TextureSink sink(texture);
+        Garbled garbled(sink);
+        ASSERT_TRUE(stage.render(p, kWidth, kHeight, full, garbled, options));
         p.markDrawn();
-        const long area = desktop::uploadRegions(texture, pixels.data(), kStride, stage.regions());
-        if (area < long(kWidth) * kHeight) ++partial;
+        if (sink.area() < long(kWidth) * kHeight) ++partial;
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
@@ -295,7 +313,7 @@ TEST(DesktopUpload, TheTextureHoldsAFullRedrawAfterEveryPartialUpload) {
         p.tick();
         frame("success tick " + std::to_string(k));
     }
-    EXPECT_GT(partial, 8) << "the frames uploaded only what they drew";
+    EXPECT_GT(partial, 8) << "the frames locked only what they drew";
 
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
