@@ -20,16 +20,16 @@ constexpr double kKappa = 0.5522847498;
 constexpr int kMaxRayLayers = 8;
 constexpr int kMaxMaskSide = 1 << 15;
 // Samples a side of each pixel near the rays' centre.
-constexpr int kApexGrid = 6;
+constexpr int kApexGrid = 4;
 
 // How much of a pixel lies inside an edge whose distance from the pixel's centre is `d` device
 // pixels, inside positive: a ramp one pixel wide, as the edge's antialiasing.
 double edgeCover(double d) { return d >= 0.5 ? 1 : d <= -0.5 ? 0 : d + 0.5; }
 
-// Narrows the open interval (lo, hi) of x to where p + q * x > t.
-void keepAbove(double p, double q, double t, double& lo, double& hi) {
-    if (q > 0) lo = std::max(lo, (t - p) / q);
-    else if (q < 0) hi = std::min(hi, (t - p) / q);
+// Narrows the open interval (lo, hi) of x to where p + q * x > t; `inverse` is 1 / q.
+void keepAbove(double p, double q, double inverse, double t, double& lo, double& hi) {
+    if (q > 0) lo = std::max(lo, (t - p) * inverse);
+    else if (q < 0) hi = std::min(hi, (t - p) * inverse);
     else if (p <= t) hi = lo;
 }
 
@@ -222,7 +222,9 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     const int bandRows = static_cast<int>(mask_.size() / static_cast<std::size_t>(stride));
     for (int i = 0; i < rays.count; ++i) {
         const double a0 = 2 * std::numbers::pi * i / rays.count, a1 = a0 + rays.width;
-        rayTrig_[static_cast<std::size_t>(i)] = {std::cos(a0), std::sin(a0), std::cos(a1), std::sin(a1)};
+        const double s0 = std::sin(a0), s1 = std::sin(a1);
+        rayTrig_[static_cast<std::size_t>(i)] = {std::cos(a0), s0, std::cos(a1), s1, s0 != 0 ? -1 / s0 : 0,
+                                                 s1 != 0 ? 1 / s1 : 0};
     }
     // The mask's value where a pixel lies wholly inside k layers.
     std::array<unsigned char, kMaxRayLayers + 1> solid{};
@@ -263,16 +265,17 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                     reach = std::max(reach, half);
                 }
             }
+            std::sort(breaks.begin(), breaks.begin() + nbreaks);
             for (int i = 0; i < rays.count; ++i) {
-                const auto& [c0, s0, c1, s1] = rayTrig_[static_cast<std::size_t>(i)];
+                const auto& [c0, s0, c1, s1, turn0, turn1] = rayTrig_[static_cast<std::size_t>(i)];
                 // The sides are d0 = c0 dy - s0 dx and d1 = s1 dx - c1 dy inside the wedge.
                 double lo = -reach, hi = reach;
-                keepAbove(c0 * dy, -s0, -0.5, lo, hi);
-                keepAbove(-c1 * dy, s1, -0.5, lo, hi);
+                keepAbove(c0 * dy, -s0, turn0, -0.5, lo, hi);
+                keepAbove(-c1 * dy, s1, turn1, -0.5, lo, hi);
                 if (!(lo < hi)) continue;
                 double inLo = lo, inHi = hi;
-                keepAbove(c0 * dy, -s0, 0.5, inLo, inHi);
-                keepAbove(-c1 * dy, s1, 0.5, inLo, inHi);
+                keepAbove(c0 * dy, -s0, turn0, 0.5, inLo, inHi);
+                keepAbove(-c1 * dy, s1, turn1, 0.5, inLo, inHi);
                 const int from = static_cast<int>(std::max(0.0, columnFrom(cx + lo) - 1));
                 const int to = static_cast<int>(std::min(double(w), columnFrom(cx + hi) + 1));
                 int solidFrom = to, solidTo = to;
@@ -301,7 +304,6 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                     if (at > solidFrom && at < solidTo) cuts[static_cast<std::size_t>(nb++)] = at;
                 }
                 cuts[static_cast<std::size_t>(nb++)] = solidTo;
-                std::sort(cuts.begin(), cuts.begin() + nb);
                 for (int k = 0; k + 1 < nb; ++k) {
                     const int begin = cuts[static_cast<std::size_t>(k)], end = cuts[static_cast<std::size_t>(k + 1)];
                     if (begin >= end) continue;

@@ -74,7 +74,7 @@ private:
     // a band of the coverage mask and each wedge's two sides.
     static constexpr int kMaxRays = 256;  // more are drawn as paths
     struct RayTrig {
-        double cos0, sin0, cos1, sin1;
+        double cos0, sin0, cos1, sin1, turn0, turn1;  // turn0 = -1 / sin0, turn1 = 1 / sin1 (0 for 0)
     };
     std::array<unsigned char, 1 << 16> mask_{};
     std::array<RayTrig, kMaxRays> rayTrig_{};
