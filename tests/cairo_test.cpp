@@ -174,6 +174,7 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         int count;
         rt::Color colour;
         rt::Rect clip;  // in stage units; empty for none
+        rt::Point centre{100, 30};
     };
     const rt::Color white = rt::rgb(0xffffff, 0.22f * 0.4f), gold = rt::rgb(0xfbe3a8, 0.7f * 0.4f);
     const Case cases[] = {
@@ -184,6 +185,9 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         {"solid rays at half opacity", 1, 0.5, 0.25, 0, 0.5, 7, rt::rgb(0x203040), {}},
         {"clipped to a rectangle", 2, 0, 0, 0, 1, 20, gold, {30, 40, 130, 90}},
         {"turned: drawn as paths", 1, 60, 0, 0.3, 1, 18, gold, {}},
+        {"the centre off the surface", 2, 0, 0, 0, 1, 20, gold, {}, {-40, 140}},
+        {"the centre on a pixel's corner, clipped to the rays' far ends", 1, 0, 0, 0, 1, 18, gold,
+         {150, 0, 200, 30}, {50, 60}},
     };
     static constexpr double kReach[3] = {0.45, 0.72, 1.0};
     for (const Case& k : cases) {
@@ -202,7 +206,7 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
                 cairo_rectangle(t->cr, k.clip.x0, k.clip.y0, k.clip.width(), k.clip.height());
                 cairo_clip(t->cr);
             }
-            const rt::Rays rays{{100, 30}, 110, k.count, std::numbers::pi / k.count, kReach};
+            const rt::Rays rays{k.centre, 110, k.count, std::numbers::pi / k.count, kReach};
             if (t == &fast) c.fillRays(rays, k.colour);
             else c.rt::Canvas::fillRays(rays, k.colour);
         }
