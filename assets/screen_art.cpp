@@ -27,24 +27,7 @@ void header(rt::Canvas& c, const TierStyle& s) {
 // to three radii, so that its inner part is the most solid.
 void sunburst(rt::Canvas& c, rt::Point centre, double radius, int rays, rt::Color col) {
     static constexpr double kReach[3] = {0.45, 0.72, 1.0};
-    const double half = kPi / rays / 2;                  // half a ray's angle
-    const double k = 4.0 / 3.0 * std::tan(half / 2);    // one cubic for the arc of a ray's end
-    for (double reach : kReach) {
-        const double r = radius * reach;
-        c.beginPath();
-        for (int i = 0; i < rays; ++i) {
-            const double mid = 2 * kPi * i / rays + half;
-            const auto at = [&](double a, double rr) { return rt::Point{centre.x + rr * std::cos(a), centre.y + rr * std::sin(a)}; };
-            const double a0 = mid - half, a1 = mid + half;
-            const rt::Point p0 = at(a0, r), p1 = at(a1, r);
-            c.moveTo(centre);
-            c.lineTo(p0);
-            c.curveTo({p0.x - k * r * std::sin(a0), p0.y + k * r * std::cos(a0)},
-                      {p1.x + k * r * std::sin(a1), p1.y - k * r * std::cos(a1)}, p1);
-            c.closePath();
-        }
-        c.fillPath(withAlpha(col, col.a * 0.4f));
-    }
+    c.fillRays({centre, radius, rays, kPi / rays, kReach}, withAlpha(col, col.a * 0.4f));
 }
 
 void levelBoard(rt::Canvas& c, const TierStyle& s) {

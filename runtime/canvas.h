@@ -4,6 +4,7 @@
 // stage onto its device pixels, so art drawn here is sharp at any scale.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "runtime/geometry.h"
@@ -12,6 +13,19 @@ namespace rt {
 
 enum class TextAlign : unsigned char { Left, Centre, Right };
 enum class FontWeight : unsigned char { Regular, Bold };
+
+// Rays of light around `centre`: `count` wedges, each `width` radians wide, the first starting at
+// angle 0 (pointing along +x, angles turning towards +y) and the others evenly spaced, each ending
+// on an arc. They are filled in nested layers, one to each of `reaches` (fractions of `radius`),
+// all in the same colour, so that where the translucent layers overlap the inner part is the most
+// solid.
+struct Rays {
+    Point centre;
+    double radius = 0;
+    int count = 0;
+    double width = 0;
+    std::span<const double> reaches;
+};
 
 class Canvas {
 public:
@@ -42,6 +56,9 @@ public:
     virtual void closePath() = 0;
     virtual void fillPath(Color c) = 0;
     virtual void strokePath(double lineWidth, Color c) = 0;
+    // Each layer of `rays` filled as one path of wedges in `c`, one after the other. A backend may
+    // draw the same picture faster; this one works through the path primitives above.
+    virtual void fillRays(const Rays& rays, Color c);
 
     // Text: `at` is the anchor on the baseline (left end, centre or right end by `align`).
     virtual void text(Point at, std::string_view s, double size, FontWeight weight, TextAlign align, Color c) = 0;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,68 @@ TEST(CairoCanvas, UnbalancedRestoreChangesNothing) {
     EXPECT_EQ(alphaOf(t.pixel(5, 5)), 0u);
     EXPECT_EQ(alphaOf(t.pixel(15, 5)), 255u);
     EXPECT_EQ(cairo_status(t.cr), CAIRO_STATUS_SUCCESS);
+}
+
+// Rays drawn by the Cairo canvas against the same rays filled as paths, one layer after another,
+// on paper: the same picture wherever the stage is only scaled and moved, and the paths
+// themselves where it is turned (the arcs are then no circles of device pixels).
+TEST(CairoCanvas, RaysMatchTheirPathFills) {
+    struct Case {
+        const char* name;
+        double scale, dx, dy, rotate, opacity;
+        int count;
+        rt::Color colour;
+        rt::Rect clip;  // in stage units; empty for none
+        rt::Point centre{100, 30};
+    };
+    const rt::Color white = rt::rgb(0xffffff, 0.22f * 0.4f), gold = rt::rgb(0xfbe3a8, 0.7f * 0.4f);
+    const Case cases[] = {
+        {"1x", 1, 0, 0, 0, 1, 18, white, {}},
+        {"2x, gold", 2, 0, 0, 0, 1, 24, gold, {}},
+        {"3x", 3, 0, 0, 0, 1, 20, gold, {}},
+        {"a fraction of a pixel's scale, letterboxed", 1.37, 11, 23, 0, 1, 18, gold, {}},
+        {"solid rays at half opacity", 1, 0.5, 0.25, 0, 0.5, 7, rt::rgb(0x203040), {}},
+        {"clipped to a rectangle", 2, 0, 0, 0, 1, 20, gold, {30, 40, 130, 90}},
+        {"turned: drawn as paths", 1, 60, 0, 0.3, 1, 18, gold, {}},
+        {"the centre off the surface", 2, 0, 0, 0, 1, 20, gold, {}, {-40, 140}},
+        {"the centre on a pixel's corner, clipped to the rays' far ends", 1, 0, 0, 0, 1, 18, gold,
+         {150, 0, 200, 30}, {50, 60}},
+    };
+    static constexpr double kReach[3] = {0.45, 0.72, 1.0};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const int w = static_cast<int>(std::ceil(200 * k.scale + k.dx));
+        const int h = static_cast<int>(std::ceil(120 * k.scale + k.dy));
+        Target fast(w, h), paths(w, h);
+        for (Target* t : {&fast, &paths}) {
+            cairofe::CairoCanvas c(t->cr);
+            c.fillRect({0, 0, double(w), double(h)}, rt::rgb(0xf6ecd9));
+            c.translate(k.dx, k.dy);
+            c.scale(k.scale, k.scale);
+            c.rotate(k.rotate);
+            c.setOpacity(k.opacity);
+            if (!k.clip.empty()) {
+                cairo_rectangle(t->cr, k.clip.x0, k.clip.y0, k.clip.width(), k.clip.height());
+                cairo_clip(t->cr);
+            }
+            const rt::Rays rays{k.centre, 110, k.count, std::numbers::pi / k.count, kReach};
+            if (t == &fast) c.fillRays(rays, k.colour);
+            else c.rt::Canvas::fillRays(rays, k.colour);
+        }
+        int worst = 0, off = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = fast.pixel(x, y), q = paths.pixel(x, y);
+                int d = 0;
+                for (int shift = 0; shift < 32; shift += 8)
+                    d = std::max(d, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+                worst = std::max(worst, d);
+                off += d > 2;  // more than the rounding of three layers
+            }
+        // Only the antialiasing ramps of the edges may differ, and by little.
+        EXPECT_LE(worst, k.colour.a < 0.5f ? 8 : 24);
+        EXPECT_LT(off, w * h * 3 / 100);
+    }
 }
 
 TEST(StageRender, FitStageLetterboxes) {

@@ -4,6 +4,7 @@
 #include "frontends/cairo/cairo_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "frontends/cairo/fonts.h"
@@ -14,6 +15,25 @@ namespace {
 
 // Control-point distance of a quarter ellipse drawn as one cubic curve.
 constexpr double kKappa = 0.5522847498;
+
+// fillRays' mask: at most this many layers, and at most this many device pixels a side.
+constexpr int kMaxRayLayers = 8;
+constexpr int kMaxMaskSide = 1 << 15;
+// Samples a side of each pixel near the rays' centre.
+constexpr int kApexGrid = 4;
+
+// How much of a pixel lies inside an edge whose distance from the pixel's centre is `d` device
+// pixels, inside positive: a ramp one pixel wide, as the edge's antialiasing.
+double edgeCover(double d) { return d >= 0.5 ? 1 : d <= -0.5 ? 0 : d + 0.5; }
+
+// Narrows the open interval (lo, hi) of x to where p + q * x > t; `inverse` is 1 / q.
+void keepAbove(double p, double q, double inverse, double t, double& lo, double& hi) {
+    if (q > 0) lo = std::max(lo, (t - p) * inverse);
+    else if (q < 0) hi = std::min(hi, (t - p) * inverse);
+    else if (p <= t) hi = lo;
+}
+
+unsigned char toByte(double v) { return static_cast<unsigned char>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
 
 }  // namespace
 
@@ -136,6 +156,207 @@ void CairoCanvas::strokePath(double lineWidth, rt::Color c) {
     setSource(c);
     cairo_set_line_width(cr_, lineWidth);
     cairo_stroke(cr_);
+}
+
+void CairoCanvas::fillRays(const rt::Rays& rays, rt::Color c) {
+    if (!fillRaysMasked(rays, c)) rt::Canvas::fillRays(rays, c);
+}
+
+// Every layer is a set of disjoint wedges in the same colour at alpha a, so a pixel covered by
+// fractions c1..cn of the layers ends as the colour over what was there at 1 - prod(1 - a ci):
+// that is the mask, and one composite of the opaque colour through it draws them all. A pixel's
+// fraction of a wedge is the product of its cover by the wedge's two sides and by the layer's
+// arc, each a ramp one pixel wide across the edge. Each row is worked out as spans: between
+// the points where a side or an arc comes within half a pixel, the value is one of a few
+// constants, and only the pixels on an edge are worked out one by one.
+// Returns false, having drawn nothing, where the paths must do it: a rotated, skewed or unevenly
+// scaled stage (the arcs would not be circles of device pixels), a device scale or a device
+// offset of a fraction of a pixel, rays wider than a half turn or overlapping, too many layers.
+bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
+    if (rays.count <= 0 || rays.radius <= 0 || rays.width <= 0) return true;
+    if (rays.width >= std::numbers::pi || rays.width * rays.count > 2 * std::numbers::pi) return false;
+    if (rays.reaches.size() > static_cast<std::size_t>(kMaxRayLayers) || rays.count > kMaxRays) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || std::abs(m.yy - m.xx) > 1e-9 * m.xx) return false;
+    cairo_surface_t* target = cairo_get_group_target(cr_);
+    // Composited at once, so the mask's buffer can take the next band (a recording would keep it).
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    if (scaleX != 1 || scaleY != 1 || offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY)) return false;
+
+    const double a = std::clamp(static_cast<double>(c.a) * alpha_, 0.0, 1.0);
+    const double cx = m.xx * rays.centre.x + m.x0, cy = m.yy * rays.centre.y + m.y0;
+    std::array<double, kMaxRayLayers> radii{};
+    int layers = 0;
+    double outer = 0;
+    for (double reach : rays.reaches) {
+        const double r = reach * rays.radius * m.xx;
+        if (!(r > 0)) continue;
+        radii[static_cast<std::size_t>(layers++)] = r;
+        outer = std::max(outer, r);
+    }
+    if (layers == 0 || a <= 0 || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(outer)) return true;
+
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    double clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
+    cairo_clip_extents(cr_, &clipX0, &clipY0, &clipX1, &clipY1);
+    const double left = std::max(std::floor(clipX0), std::floor(cx - outer - 1));
+    const double top = std::max(std::floor(clipY0), std::floor(cy - outer - 1));
+    const double right = std::min(std::ceil(clipX1), std::ceil(cx + outer + 1));
+    const double bottom = std::min(std::ceil(clipY1), std::ceil(cy + outer + 1));
+    if (right <= left || bottom <= top) {
+        cairo_restore(cr_);
+        return true;
+    }
+    if (right - left > kMaxMaskSide || bottom - top > kMaxMaskSide) {
+        cairo_restore(cr_);
+        return false;
+    }
+    const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
+    const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+    const int bandRows = static_cast<int>(mask_.size() / static_cast<std::size_t>(stride));
+    for (int i = 0; i < rays.count; ++i) {
+        const double a0 = 2 * std::numbers::pi * i / rays.count, a1 = a0 + rays.width;
+        const double s0 = std::sin(a0), s1 = std::sin(a1);
+        rayTrig_[static_cast<std::size_t>(i)] = {std::cos(a0), s0, std::cos(a1), s1, s0 != 0 ? -1 / s0 : 0,
+                                                 s1 != 0 ? 1 / s1 : 0};
+    }
+    // The mask's value where a pixel lies wholly inside k layers.
+    std::array<unsigned char, kMaxRayLayers + 1> solid{};
+    for (int k = 0; k <= layers; ++k) solid[static_cast<std::size_t>(k)] = toByte(1 - std::pow(1 - a, k));
+
+    // Within `apex` of the centre, a pixel may lie within half a pixel of two wedges' sides.
+    const double period = 2 * std::numbers::pi / rays.count;
+    const double apex = 1 / std::min(rays.width, period - rays.width > 1e-9 ? period - rays.width : rays.width) + 1.5;
+    // Pixel column of the mask whose centre is at device x `px` or just right of it.
+    const auto columnFrom = [&](double px) { return std::clamp(std::ceil(px - 0.5 - x0), 0.0, double(w)); };
+    std::array<double, 4 * kMaxRayLayers + 2> breaks{};
+    // The mask is made and composited a band of rows at a time, in the canvas's own buffer.
+    for (int band = 0; band < h; band += bandRows) {
+        const int rows = std::min(bandRows, h - band);
+        if (y0 + band + rows - 0.5 - cy <= -outer - 0.5 || y0 + band + 0.5 - cy >= outer + 0.5) continue;
+        std::fill(mask_.begin(), mask_.begin() + static_cast<std::ptrdiff_t>(rows) * stride, 0);
+        for (int row = band; row < band + rows; ++row) {
+            const double dy = y0 + row + 0.5 - cy;
+            if (std::abs(dy) >= outer + 0.5) continue;
+            unsigned char* out = mask_.data() + static_cast<std::ptrdiff_t>(row - band) * stride;
+            const auto value = [&](double dx, double sides) {
+                const double rho = std::sqrt(dx * dx + dy * dy);
+                double clear = 1;
+                for (int l = 0; l < layers; ++l)
+                    clear *= 1 - a * sides * edgeCover(radii[static_cast<std::size_t>(l)] - rho);
+                return 1 - clear;
+            };
+            // The columns where a layer's arc begins or ends to matter or to cover wholly.
+            int nbreaks = 0;
+            double reach = 0;  // the outermost arc's half chord, grown by half a pixel
+            for (int l = 0; l < layers; ++l) {
+                const double r = radii[static_cast<std::size_t>(l)];
+                for (double edge : {r - 0.5, r + 0.5}) {
+                    if (edge <= std::abs(dy)) continue;
+                    const double half = std::sqrt(edge * edge - dy * dy);
+                    breaks[static_cast<std::size_t>(nbreaks++)] = columnFrom(cx - half);
+                    breaks[static_cast<std::size_t>(nbreaks++)] = columnFrom(cx + half);
+                    reach = std::max(reach, half);
+                }
+            }
+            std::sort(breaks.begin(), breaks.begin() + nbreaks);
+            for (int i = 0; i < rays.count; ++i) {
+                const auto& [c0, s0, c1, s1, turn0, turn1] = rayTrig_[static_cast<std::size_t>(i)];
+                // The sides are d0 = c0 dy - s0 dx and d1 = s1 dx - c1 dy inside the wedge.
+                double lo = -reach, hi = reach;
+                keepAbove(c0 * dy, -s0, turn0, -0.5, lo, hi);
+                keepAbove(-c1 * dy, s1, turn1, -0.5, lo, hi);
+                if (!(lo < hi)) continue;
+                double inLo = lo, inHi = hi;
+                keepAbove(c0 * dy, -s0, turn0, 0.5, inLo, inHi);
+                keepAbove(-c1 * dy, s1, turn1, 0.5, inLo, inHi);
+                const int from = static_cast<int>(std::max(0.0, columnFrom(cx + lo) - 1));
+                const int to = static_cast<int>(std::min(double(w), columnFrom(cx + hi) + 1));
+                int solidFrom = to, solidTo = to;
+                if (inLo < inHi) {
+                    solidFrom = std::clamp(static_cast<int>(columnFrom(cx + inLo)), from, to);
+                    solidTo = std::clamp(static_cast<int>(columnFrom(cx + inHi)), solidFrom, to);
+                }
+                const auto edgePixels = [&](int begin, int end) {
+                    for (int x = begin; x < end; ++x) {
+                        const double dx = x0 + x + 0.5 - cx;
+                        const double sides = edgeCover(c0 * dy - s0 * dx) * edgeCover(s1 * dx - c1 * dy);
+                        if (sides <= 0) continue;
+                        const double v = value(dx, sides);
+                        // Where two wedges' ramps meet, both count.
+                        out[x] = out[x] ? toByte(1 - (1 - out[x] / 255.0) * (1 - v)) : toByte(v);
+                    }
+                };
+                edgePixels(from, solidFrom);
+                edgePixels(solidTo, to);
+                // Inside both sides: constant between the arcs' breaks, worked out on an arc.
+                int nb = 0;
+                std::array<int, breaks.size() + 2> cuts{};
+                cuts[static_cast<std::size_t>(nb++)] = solidFrom;
+                for (int b = 0; b < nbreaks; ++b) {
+                    const int at = static_cast<int>(breaks[static_cast<std::size_t>(b)]);
+                    if (at > solidFrom && at < solidTo) cuts[static_cast<std::size_t>(nb++)] = at;
+                }
+                cuts[static_cast<std::size_t>(nb++)] = solidTo;
+                for (int k = 0; k + 1 < nb; ++k) {
+                    const int begin = cuts[static_cast<std::size_t>(k)], end = cuts[static_cast<std::size_t>(k + 1)];
+                    if (begin >= end) continue;
+                    const double dx = x0 + begin + 0.5 - cx;
+                    const double rho2 = dx * dx + dy * dy;
+                    int inside = 0;
+                    bool onArc = false;
+                    for (int l = 0; l < layers; ++l) {
+                        const double r = radii[static_cast<std::size_t>(l)];
+                        if (r > 0.5 && rho2 <= (r - 0.5) * (r - 0.5)) ++inside;
+                        else if (rho2 < (r + 0.5) * (r + 0.5)) onArc = true;
+                    }
+                    if (!onArc) {
+                        std::fill(out + begin, out + end, solid[static_cast<std::size_t>(inside)]);
+                        continue;
+                    }
+                    for (int x = begin; x < end; ++x) out[x] = toByte(value(x0 + x + 0.5 - cx, 1));
+                }
+            }
+            // Near the centre the wedges' edges are less than a pixel apart and the ramps would
+            // overlap: there each pixel is sampled on a grid instead.
+            if (std::abs(dy) >= apex) continue;
+            const int apexFrom = static_cast<int>(columnFrom(cx - apex));
+            const int apexTo = static_cast<int>(columnFrom(cx + apex));
+            for (int x = apexFrom; x < apexTo; ++x) {
+                const double dx = x0 + x + 0.5 - cx;
+                if (dx * dx + dy * dy >= apex * apex) continue;
+                std::array<int, kMaxRayLayers> hits{};
+                for (int sy = 0; sy < kApexGrid; ++sy)
+                    for (int sx = 0; sx < kApexGrid; ++sx) {
+                        const double px = dx + (sx + 0.5) / kApexGrid - 0.5, py = dy + (sy + 0.5) / kApexGrid - 0.5;
+                        double angle = std::atan2(py, px);
+                        if (angle < 0) angle += 2 * std::numbers::pi;
+                        if (angle - std::floor(angle / period) * period >= rays.width) continue;
+                        const double rho = std::sqrt(px * px + py * py);
+                        for (int l = 0; l < layers; ++l)
+                            hits[static_cast<std::size_t>(l)] += rho < radii[static_cast<std::size_t>(l)];
+                    }
+                double clear = 1;
+                for (int l = 0; l < layers; ++l)
+                    clear *= 1 - a * hits[static_cast<std::size_t>(l)] / double(kApexGrid * kApexGrid);
+                out[x] = toByte(1 - clear);
+            }
+        }
+
+        cairo_surface_t* mask = cairo_image_surface_create_for_data(mask_.data(), CAIRO_FORMAT_A8, w, rows, stride);
+        cairo_set_source_rgb(cr_, c.r, c.g, c.b);
+        cairo_mask_surface(cr_, mask, x0, y0 + band);
+        cairo_surface_destroy(mask);
+    }
+    cairo_restore(cr_);
+    cairo_new_path(cr_);  // as after the paths' fills
+    return true;
 }
 
 int CairoCanvas::shape(std::string_view s, double size, rt::FontWeight weight, double& advance) {

@@ -44,6 +44,10 @@ public:
     void closePath() override;
     void fillPath(rt::Color c) override;
     void strokePath(double lineWidth, rt::Color c) override;
+    // Where the stage is only scaled and moved, the rays' coverage is worked out row by row into
+    // a mask of the device pixels they touch, all layers at once, and composited in one step:
+    // the same picture as the path fills, without the polygon rasterizer's cost per edge and span.
+    void fillRays(const rt::Rays& rays, rt::Color c) override;
 
     void text(rt::Point at, std::string_view s, double size, rt::FontWeight weight, rt::TextAlign align,
               rt::Color c) override;
@@ -57,6 +61,7 @@ private:
 
     void setSource(rt::Color c);
     void roundedRectPath(rt::Rect r, double radius);
+    bool fillRaysMasked(const rt::Rays& rays, rt::Color c);
     // Lays out `s` from the origin into glyphs_; returns the glyph count and sets `advance`.
     int shape(std::string_view s, double size, rt::FontWeight weight, double& advance);
 
@@ -65,6 +70,14 @@ private:
     int depth_ = 0;
     std::array<double, kMaxDepth> alphaStack_{};
     std::array<cairo_glyph_t, kMaxGlyphs> glyphs_{};
+    // fillRays' working space, held here so that drawing rays allocates nothing of its own:
+    // a band of the coverage mask and each wedge's two sides.
+    static constexpr int kMaxRays = 256;  // more are drawn as paths
+    struct RayTrig {
+        double cos0, sin0, cos1, sin1, turn0, turn1;  // turn0 = -1 / sin0, turn1 = 1 / sin1 (0 for 0)
+    };
+    std::array<unsigned char, 1 << 16> mask_{};
+    std::array<RayTrig, kMaxRays> rayTrig_{};
 };
 
 // Whether text comes from the font files (beside the executable, in the installed data folder,
