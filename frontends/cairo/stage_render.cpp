@@ -94,7 +94,7 @@ bool StageRenderer::resize(int width, int height) {
     if (backdrop_ && width == width_ && height == height_) return true;
     if (backdrop_) cairo_surface_destroy(backdrop_);
     backdrop_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    still_.forget();
+    backdropDrawn_ = false;
     width_ = width;
     height_ = height;
     return cairo_surface_status(backdrop_) == CAIRO_STATUS_SUCCESS;
@@ -102,9 +102,16 @@ bool StageRenderer::resize(int width, int height) {
 
 // The bars, the ground and the still backdrops at the bottom of the display list, into the
 // cached surface, unless it holds them already.
+// Whether the backdrop holds the player's still backdrops over the bars of `options`.
+bool StageRenderer::backdropKept(const rt::Player& player, const RenderOptions& options) {
+    if (still_.update(player)) backdropDrawn_ = false;
+    return backdropDrawn_ && options.letterbox == backdropLetterbox_;
+}
+
 void StageRenderer::drawBackdrop(const rt::Player& player, const RenderOptions& options) {
-    if (!still_.update(player) && options.letterbox == letterbox_) return;
-    letterbox_ = options.letterbox;
+    if (backdropKept(player, options)) return;
+    backdropDrawn_ = true;
+    backdropLetterbox_ = options.letterbox;
     cairo_t* cr = cairo_create(backdrop_);
     barsAndTransform(cr, width_, height_, options);
     clipToStage(cr);
@@ -158,12 +165,19 @@ bool StageRenderer::render(const rt::Player& player, int width, int height, bool
     if (width <= 0 || height <= 0) return false;
     if (width != width_ || height != height_) full = true;
     // The banner or the bars changed: nothing of the player's changes says where.
-    if (options.banner != banner_ || !(options.letterbox == letterbox_)) full = true;
-    banner_ = options.banner;
+    if (options.banner != options_.banner || !(options.letterbox == options_.letterbox)) full = true;
+    options_ = options;
     if (!resize(width, height)) return false;
-    drawBackdrop(player, options);
 
     const PixelRect whole{0, 0, width, height};
+    if (full && !backdropKept(player, options)) {
+        // The first frame of a screen at this size (the first of all at start-up): drawn
+        // straight, as renderStage draws it, and the backdrop from the next partial render on, so
+        // that this frame costs no more than a plain whole one.
+        regions_[regionCount_++] = whole;
+        return drawWhole(player, sink, options);
+    }
+    drawBackdrop(player, options);
     if (full) {
         regions_[regionCount_++] = whole;
     } else {
@@ -184,6 +198,25 @@ bool StageRenderer::render(const rt::Player& player, int width, int height, bool
     for (std::size_t k = 0; k < regionCount_; ++k)
         if (!drawRegion(player, regions_[k], options, sink)) return false;
     return true;
+}
+
+// Draws everything straight into the sink, without the backdrop.
+bool StageRenderer::drawWhole(const rt::Player& player, PixelSink& sink, const RenderOptions& options) {
+    const PixelRect whole{0, 0, width_, height_};
+    const PixelSink::Pixels out = sink.open(whole);
+    if (!out.data) return false;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(out.data, CAIRO_FORMAT_ARGB32, width_, height_, out.stride);
+    const bool made = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    if (made) {
+        cairo_t* cr = cairo_create(surface);
+        barsAndTransform(cr, width_, height_, options);
+        drawStage(cr, player, options);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+    }
+    cairo_surface_destroy(surface);
+    sink.close(whole);
+    return made;
 }
 
 // Draws region whole into the sink: a frame's whole straight into it, a part on the scratch

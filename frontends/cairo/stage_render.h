@@ -69,7 +69,8 @@ protected:
 // render draws everything; a partial one draws only the player's changes (rt::Player::changes),
 // and in each only the instances that reach into it. The still backdrops at the bottom of the
 // display list (with the ground and the letterbox bars) are drawn once per size and screen into
-// a cached surface and copied from there. Either way the pixels are those renderStage gives. The
+// a cached surface and copied from there; a full render that finds them not drawn yet draws
+// everything straight, and leaves them to the next partial one. Either way the pixels are those renderStage gives. The
 // renderer itself allocates nothing while the size and the backdrop stay the same (Cairo
 // allocates a little of its own for paths, clips and text, and for the surface over a sink's
 // rectangle in a full render).
@@ -97,7 +98,9 @@ public:
 
 private:
     bool resize(int width, int height);
+    bool backdropKept(const rt::Player& player, const RenderOptions& options);
     void drawBackdrop(const rt::Player& player, const RenderOptions& options);
+    bool drawWhole(const rt::Player& player, PixelSink& sink, const RenderOptions& options);
     bool drawRegion(const rt::Player& player, PixelRect region, const RenderOptions& options, PixelSink& sink);
     void drawOver(cairo_t* cr, const rt::Player& player, PixelRect region, int ox, int oy, const RenderOptions& options);
     rt::StageFit fit() const;
@@ -105,10 +108,11 @@ private:
     int width_ = 0, height_ = 0;
     const unsigned char* buffer_ = nullptr;  // the buffer of the last render into one
     int bufferStride_ = 0;
+    RenderOptions options_;  // of the last render
     cairo_surface_t* backdrop_ = nullptr;  // ground, bars and still backdrops at the frame's size
-    rt::StillBackdrop still_;  // as the backdrop holds them
-    rt::Color letterbox_;
-    bool banner_ = false;  // the options of the last render
+    rt::StillBackdrop still_;  // the player's, as the last render saw them
+    bool backdropDrawn_ = false;  // the backdrop holds still_ over the bars of backdropLetterbox_
+    rt::Color backdropLetterbox_;
     cairo_surface_t* scratch_ = nullptr;  // where a region is drawn, as large as the largest yet
     cairo_t* scratchCr_ = nullptr;
     int scratchWidth_ = 0, scratchHeight_ = 0;
