@@ -170,14 +170,14 @@ bool StageRenderer::render(const rt::Player& player, int width, int height, bool
     if (!resize(width, height)) return false;
 
     const PixelRect whole{0, 0, width, height};
-    if (full && !backdropKept(player, options)) {
+    const bool kept = backdropKept(player, options);  // reads the player's still backdrops
+    if (full && !kept) {
         // The first frame of a screen at this size (the first of all at start-up): drawn
         // straight, as renderStage draws it, and the backdrop from the next partial render on, so
         // that this frame costs no more than a plain whole one.
         regions_[regionCount_++] = whole;
         return drawWhole(player, sink, options);
     }
-    drawBackdrop(player, options);
     if (full) {
         regions_[regionCount_++] = whole;
     } else {
@@ -195,6 +195,7 @@ bool StageRenderer::render(const rt::Player& player, int width, int height, bool
             regionCount_ = 1;
         }
     }
+    if (regionCount_ > 0) drawBackdrop(player, options);
     for (std::size_t k = 0; k < regionCount_; ++k)
         if (!drawRegion(player, regions_[k], options, sink)) return false;
     return true;
