@@ -64,21 +64,44 @@ void drawStage(cairo_t* cr, const rt::Player& player, const RenderOptions& optio
     cairo_restore(cr);
 }
 
+namespace {
+
+// Runs draw(cr) on a Cairo context over width x height pixels at `pixels`; false when Cairo
+// cannot take them.
+template <class Draw>
+bool drawOnto(unsigned char* pixels, int width, int height, int stride, Draw&& draw) {
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+    const bool made = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    if (made) {
+        cairo_t* cr = cairo_create(surface);
+        draw(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+    }
+    cairo_surface_destroy(surface);
+    return made;
+}
+
+// The same over the whole of a sink's frame.
+template <class Draw>
+bool drawOnto(PixelSink& sink, int width, int height, Draw&& draw) {
+    const PixelRect whole{0, 0, width, height};
+    const PixelSink::Pixels out = sink.open(whole);
+    if (!out.data) return false;
+    const bool made = drawOnto(out.data, width, height, out.stride, draw);
+    sink.close(whole);
+    return made;
+}
+
+}  // namespace
+
 bool renderStage(const rt::Player& player, unsigned char* pixels, int width, int height, int stride,
                  const RenderOptions& options) {
     if (!pixels || width <= 0 || height <= 0 || stride < width * 4) return false;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return false;
-    }
-    cairo_t* cr = cairo_create(surface);
-    barsAndTransform(cr, width, height, options);
-    drawStage(cr, player, options);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
-    return true;
+    return drawOnto(pixels, width, height, stride, [&](cairo_t* cr) {
+        barsAndTransform(cr, width, height, options);
+        drawStage(cr, player, options);
+    });
 }
 
 // ---- StageRenderer ----------------------------------------------------------------------------
@@ -108,8 +131,8 @@ bool StageRenderer::backdropKept(const rt::Player& player, const RenderOptions& 
     return backdropDrawn_ && options.letterbox == backdropLetterbox_;
 }
 
-void StageRenderer::drawBackdrop(const rt::Player& player, const RenderOptions& options) {
-    if (backdropKept(player, options)) return;
+// Draws the backdrop anew (the caller found it not kept).
+void StageRenderer::drawBackdrop(const RenderOptions& options) {
     backdropDrawn_ = true;
     backdropLetterbox_ = options.letterbox;
     cairo_t* cr = cairo_create(backdrop_);
@@ -176,7 +199,10 @@ bool StageRenderer::render(const rt::Player& player, int width, int height, bool
         // straight, as renderStage draws it, and the backdrop from the next partial render on, so
         // that this frame costs no more than a plain whole one.
         regions_[regionCount_++] = whole;
-        return drawWhole(player, sink, options);
+        return drawOnto(sink, width, height, [&](cairo_t* cr) {
+            barsAndTransform(cr, width, height, options);
+            drawStage(cr, player, options);
+        });
     }
     if (full) {
         regions_[regionCount_++] = whole;
@@ -195,50 +221,17 @@ bool StageRenderer::render(const rt::Player& player, int width, int height, bool
             regionCount_ = 1;
         }
     }
-    if (regionCount_ > 0) drawBackdrop(player, options);
+    if (regionCount_ > 0 && !kept) drawBackdrop(options);
     for (std::size_t k = 0; k < regionCount_; ++k)
         if (!drawRegion(player, regions_[k], options, sink)) return false;
     return true;
 }
 
-// Draws everything straight into the sink, without the backdrop.
-bool StageRenderer::drawWhole(const rt::Player& player, PixelSink& sink, const RenderOptions& options) {
-    const PixelRect whole{0, 0, width_, height_};
-    const PixelSink::Pixels out = sink.open(whole);
-    if (!out.data) return false;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(out.data, CAIRO_FORMAT_ARGB32, width_, height_, out.stride);
-    const bool made = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    if (made) {
-        cairo_t* cr = cairo_create(surface);
-        barsAndTransform(cr, width_, height_, options);
-        drawStage(cr, player, options);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-    }
-    cairo_surface_destroy(surface);
-    sink.close(whole);
-    return made;
-}
-
 // Draws region whole into the sink: a frame's whole straight into it, a part on the scratch
 // surface (as large as what the shapes meeting it reach, so that none is cut), then copied.
 bool StageRenderer::drawRegion(const rt::Player& player, PixelRect region, const RenderOptions& options, PixelSink& sink) {
-    const bool whole = region.w == width_ && region.h == height_;
-    if (whole) {
-        const PixelSink::Pixels out = sink.open(region);
-        if (!out.data) return false;
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(out.data, CAIRO_FORMAT_ARGB32, width_, height_, out.stride);
-        const bool made = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-        if (made) {
-            cairo_t* cr = cairo_create(surface);
-            drawOver(cr, player, region, 0, 0, options);
-            cairo_destroy(cr);
-            cairo_surface_flush(surface);
-        }
-        cairo_surface_destroy(surface);
-        sink.close(region);
-        return made;
-    }
+    if (region.w == width_ && region.h == height_)
+        return drawOnto(sink, width_, height_, [&](cairo_t* cr) { drawOver(cr, player, region, 0, 0, options); });
 
     const PixelRect area = still_.reach(player, region, fit(), width_, height_, bannerReach(options));
     if (!scratch_ || area.w > scratchWidth_ || area.h > scratchHeight_) {

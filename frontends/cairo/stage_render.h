@@ -99,8 +99,7 @@ public:
 private:
     bool resize(int width, int height);
     bool backdropKept(const rt::Player& player, const RenderOptions& options);
-    void drawBackdrop(const rt::Player& player, const RenderOptions& options);
-    bool drawWhole(const rt::Player& player, PixelSink& sink, const RenderOptions& options);
+    void drawBackdrop(const RenderOptions& options);
     bool drawRegion(const rt::Player& player, PixelRect region, const RenderOptions& options, PixelSink& sink);
     void drawOver(cairo_t* cr, const rt::Player& player, PixelRect region, int ox, int oy, const RenderOptions& options);
     rt::StageFit fit() const;

@@ -15,10 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +24,7 @@
 
 #include "board/grid.h"
 #include "board/reading.h"
+#include "tools/puzzlegen/cli.h"
 #include "tools/puzzlegen/tiers.h"
 
 namespace {
@@ -430,13 +429,6 @@ int usage() {
     return 2;
 }
 
-std::optional<int> parseInt(const char* s) {
-    char* end = nullptr;
-    const long v = std::strtol(s, &end, 10);
-    if (end == s || *end != '\0') return std::nullopt;
-    return static_cast<int>(v);
-}
-
 }  // namespace
 
 namespace puzzlegen {
@@ -514,8 +506,7 @@ int easyMain(int argc, char** argv) {
         } else if (arg == "--shown") {
             f.shown = std::string(val);
         } else if (arg == "--avoid") {
-            std::stringstream list{std::string(val)};
-            for (std::string item; std::getline(list, item, ',');) f.avoidLeft.push_back(item);
+            for (std::string& item : splitList(val)) f.avoidLeft.push_back(std::move(item));
         } else if (arg == "--name") {
             name = std::string(val);
         } else {

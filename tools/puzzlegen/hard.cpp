@@ -20,16 +20,15 @@
 // 6R the sixth place's right column, 2M the second place's middle slot.
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "board/grid.h"
+#include "tools/puzzlegen/cli.h"
 #include "tools/puzzlegen/tiers.h"
 
 namespace {
@@ -37,6 +36,8 @@ namespace {
 using board::Orientation;
 using board::Slot;
 using board::SlotSet;
+using puzzlegen::parseInt;
+using puzzlegen::splitList;
 
 constexpr board::GridId kGrid = board::GridId::Hard;
 constexpr int kPlaces = 6;
@@ -582,21 +583,6 @@ int usage() {
     return 2;
 }
 
-std::optional<int> parseInt(std::string_view s) {
-    const std::string copy(s);
-    char* end = nullptr;
-    const long v = std::strtol(copy.c_str(), &end, 10);
-    if (copy.empty() || *end != '\0') return std::nullopt;
-    return static_cast<int>(v);
-}
-
-std::vector<std::string> list(std::string_view text) {
-    std::vector<std::string> items;
-    std::stringstream in{std::string(text)};
-    for (std::string item; std::getline(in, item, ',');) items.push_back(item);
-    return items;
-}
-
 // What the command line asks for: a search, or the tables of one level.
 struct Request {
     Filters filters;
@@ -643,11 +629,11 @@ bool parseOption(std::string_view arg, std::string_view val, Request& r) {
         if (s == kShapeNames.end()) return false;
         f.shape = static_cast<Shape>(s - kShapeNames.begin());
     } else if (arg == "--kind" || arg == "--move" || arg == "--from" || arg == "--to" || arg == "--column" || arg == "--from-slot") {
-        f.move[std::string(arg.substr(2))] = list(val);
+        f.move[std::string(arg.substr(2))] = splitList(val);
     } else if (arg == "--one" && (val == "none" || val == "5" || val == "6")) {
         f.one = std::string(val);
     } else if (arg == "--avoid") {
-        f.avoidLeft = list(val);
+        f.avoidLeft = splitList(val);
     } else if (arg == "--shown") {
         f.shown = std::string(val);
     } else {

@@ -20,10 +20,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +29,7 @@
 
 #include "board/grid.h"
 #include "board/reading.h"
+#include "tools/puzzlegen/cli.h"
 #include "tools/puzzlegen/tiers.h"
 
 namespace {
@@ -490,21 +489,6 @@ int usage() {
     return 2;
 }
 
-std::optional<int> parseInt(std::string_view s) {
-    const std::string t(s);
-    char* end = nullptr;
-    const long v = std::strtol(t.c_str(), &end, 10);
-    if (t.empty() || *end != '\0') return std::nullopt;
-    return static_cast<int>(v);
-}
-
-std::vector<std::string> split(std::string_view list) {
-    std::vector<std::string> items;
-    std::stringstream in{std::string(list)};
-    for (std::string item; std::getline(in, item, ',');) items.push_back(item);
-    return items;
-}
-
 }  // namespace
 
 namespace puzzlegen {
@@ -564,7 +548,7 @@ int mediumMain(int argc, char** argv) {
         } else if (arg == "--left") {
             f.left = std::string(val);
         } else if (arg == "--avoid") {
-            f.avoidLeft = split(val);
+            f.avoidLeft = splitList(val);
         } else if (arg == "--shown") {
             const auto e = parseEquation(val);
             if (!e) return usage();
@@ -573,7 +557,7 @@ int mediumMain(int argc, char** argv) {
         } else if (arg == "--name") {
             name = std::string(val);
         } else if (arg == "--outer") {
-            for (const std::string& item : split(val)) {
+            for (const std::string& item : splitList(val)) {
                 const auto n = parseInt(item);
                 if (!n) return usage();
                 outers.push_back(*n);
