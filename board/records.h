@@ -75,6 +75,9 @@ struct LevelRecord {
 
     // Beyond the board's fields: what the level's art shows and how its script is wired.
     char op = '+';  // the operator drawn between the operands
+    // The equation as the level shows when entered, spaced as "5 + 9 = 9" (ASCII '-' for minus).
+    // Data like SuccessSequence::solved: levelcheck reads the authored layout and holds it to it.
+    std::string shown;
     GridId grid = GridId::Easy;
     struct Handlers {
         std::string pressFixed;    // press handler of the fixed pieces; "#" stands for the piece number

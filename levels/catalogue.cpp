@@ -163,6 +163,7 @@ void author(LevelRecord& level, const ContentDef& content) {
     using board::ReleaseResets;
     using board::Role;
     level.op = content.op;
+    level.shown = content.shown;
     level.pollChained = content.pollChained;
     level.pieces.clear();
     level.captureRules.clear();

@@ -56,6 +56,7 @@ struct RuleDef {
 struct ContentDef {
     std::string_view prefix;  // piece names are prefix_1 .. prefix_N
     char op = '+';
+    std::string_view shown;  // the equation as shown, "5 + 9 = 9" (levelcheck reads it back)
     std::span<const PieceDef> pieces;
     std::span<const RuleDef> rules;
     bool pollChained = false;

@@ -313,27 +313,27 @@ constexpr RuleDef kEasy20Rules[] = {
 }  // namespace
 
 void authorEasy(std::span<board::LevelRecord> easy) {
-    author(easy[0], {.prefix = "matche1", .op = '+', .pieces = kEasy1Pieces, .rules = kEasy1Rules, .pollChained = true,
+    author(easy[0], {.prefix = "matche1", .op = '+', .shown = "5 + 9 = 9", .pieces = kEasy1Pieces, .rules = kEasy1Rules, .pollChained = true,
                      .fixedResets = board::ReleaseResets::Self});
-    author(easy[1], {.prefix = "matche2", .op = '+', .pieces = kEasy2Pieces, .rules = kEasy2Rules});
-    author(easy[2], {.prefix = "matche3", .op = '+', .pieces = kEasy3Pieces, .rules = kEasy3Rules, .pollChained = true});
-    author(easy[3], {.prefix = "easy4", .op = '+', .pieces = kEasy4Pieces, .rules = kEasy4Rules});
-    author(easy[4], {.prefix = "easy5", .op = '-', .pieces = kEasy5Pieces, .rules = kEasy5Rules});
-    author(easy[5], {.prefix = "easy6", .op = '+', .pieces = kEasy6Pieces, .rules = kEasy6Rules});
-    author(easy[6], {.prefix = "easy7", .op = '+', .pieces = kEasy7Pieces, .rules = kEasy7Rules});
-    author(easy[7], {.prefix = "easy8", .op = '+', .pieces = kEasy8Pieces, .rules = kEasy8Rules});
-    author(easy[8], {.prefix = "easy9", .op = '-', .pieces = kEasy9Pieces, .rules = kEasy9Rules});
-    author(easy[9], {.prefix = "easy10", .op = '+', .pieces = kEasy10Pieces, .rules = kEasy10Rules});
-    author(easy[10], {.prefix = "easy11", .op = '+', .pieces = kEasy11Pieces, .rules = kEasy11Rules});
-    author(easy[11], {.prefix = "easy12", .op = '-', .pieces = kEasy12Pieces, .rules = kEasy12Rules});
-    author(easy[12], {.prefix = "easy13", .op = '+', .pieces = kEasy13Pieces, .rules = kEasy13Rules, .movableResetAll = {8}});
-    author(easy[13], {.prefix = "easy14", .op = '+', .pieces = kEasy14Pieces, .rules = kEasy14Rules, .movableResetAll = {8}});
-    author(easy[14], {.prefix = "easy15", .op = '-', .pieces = kEasy15Pieces, .rules = kEasy15Rules, .movableResetAll = {9}});
-    author(easy[15], {.prefix = "easy16", .op = '-', .pieces = kEasy16Pieces, .rules = kEasy16Rules});
-    author(easy[16], {.prefix = "easy17", .op = '+', .pieces = kEasy17Pieces, .rules = kEasy17Rules});
-    author(easy[17], {.prefix = "easy18", .op = '-', .pieces = kEasy18Pieces, .rules = kEasy18Rules});
-    author(easy[18], {.prefix = "easy19", .op = '-', .pieces = kEasy19Pieces, .rules = kEasy19Rules});
-    author(easy[19], {.prefix = "easy20", .op = '+', .pieces = kEasy20Pieces, .rules = kEasy20Rules});
+    author(easy[1], {.prefix = "matche2", .op = '+', .shown = "6 + 1 = 5", .pieces = kEasy2Pieces, .rules = kEasy2Rules});
+    author(easy[2], {.prefix = "matche3", .op = '+', .shown = "7 + 7 = 0", .pieces = kEasy3Pieces, .rules = kEasy3Rules, .pollChained = true});
+    author(easy[3], {.prefix = "easy4", .op = '+', .shown = "1 + 1 = 3", .pieces = kEasy4Pieces, .rules = kEasy4Rules});
+    author(easy[4], {.prefix = "easy5", .op = '-', .shown = "8 - 2 = 5", .pieces = kEasy5Pieces, .rules = kEasy5Rules});
+    author(easy[5], {.prefix = "easy6", .op = '+', .shown = "2 + 1 = 5", .pieces = kEasy6Pieces, .rules = kEasy6Rules});
+    author(easy[6], {.prefix = "easy7", .op = '+', .shown = "8 + 2 = 6", .pieces = kEasy7Pieces, .rules = kEasy7Rules});
+    author(easy[7], {.prefix = "easy8", .op = '+', .shown = "3 + 1 = 6", .pieces = kEasy8Pieces, .rules = kEasy8Rules});
+    author(easy[8], {.prefix = "easy9", .op = '-', .shown = "3 - 8 = 3", .pieces = kEasy9Pieces, .rules = kEasy9Rules});
+    author(easy[9], {.prefix = "easy10", .op = '+', .shown = "1 + 9 = 7", .pieces = kEasy10Pieces, .rules = kEasy10Rules});
+    author(easy[10], {.prefix = "easy11", .op = '+', .shown = "0 + 7 = 9", .pieces = kEasy11Pieces, .rules = kEasy11Rules});
+    author(easy[11], {.prefix = "easy12", .op = '-', .shown = "6 - 1 = 8", .pieces = kEasy12Pieces, .rules = kEasy12Rules});
+    author(easy[12], {.prefix = "easy13", .op = '+', .shown = "6 + 9 = 3", .pieces = kEasy13Pieces, .rules = kEasy13Rules, .movableResetAll = {8}});
+    author(easy[13], {.prefix = "easy14", .op = '+', .shown = "2 + 8 = 9", .pieces = kEasy14Pieces, .rules = kEasy14Rules, .movableResetAll = {8}});
+    author(easy[14], {.prefix = "easy15", .op = '-', .shown = "3 - 6 = 4", .pieces = kEasy15Pieces, .rules = kEasy15Rules, .movableResetAll = {9}});
+    author(easy[15], {.prefix = "easy16", .op = '-', .shown = "7 - 8 = 1", .pieces = kEasy16Pieces, .rules = kEasy16Rules});
+    author(easy[16], {.prefix = "easy17", .op = '+', .shown = "0 + 3 = 8", .pieces = kEasy17Pieces, .rules = kEasy17Rules});
+    author(easy[17], {.prefix = "easy18", .op = '-', .shown = "6 - 9 = 3", .pieces = kEasy18Pieces, .rules = kEasy18Rules});
+    author(easy[18], {.prefix = "easy19", .op = '-', .shown = "5 - 4 = 9", .pieces = kEasy19Pieces, .rules = kEasy19Rules});
+    author(easy[19], {.prefix = "easy20", .op = '+', .shown = "9 + 5 = 6", .pieces = kEasy20Pieces, .rules = kEasy20Rules});
 }
 
 }  // namespace levels

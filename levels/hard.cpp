@@ -403,26 +403,26 @@ constexpr RuleDef kHard20Rules[] = {
 }  // namespace
 
 void authorHard(std::span<board::LevelRecord> hard) {
-    author(hard[0], {.prefix = "hard1", .op = '+', .pieces = kHard1Pieces, .rules = kHard1Rules});
-    author(hard[1], {.prefix = "hard2", .op = '+', .pieces = kHard2Pieces, .rules = kHard2Rules});
-    author(hard[2], {.prefix = "hard3", .op = '-', .pieces = kHard3Pieces, .rules = kHard3Rules});
-    author(hard[3], {.prefix = "hard4", .op = '+', .pieces = kHard4Pieces, .rules = kHard4Rules});
-    author(hard[4], {.prefix = "hard5", .op = '-', .pieces = kHard5Pieces, .rules = kHard5Rules});
-    author(hard[5], {.prefix = "hard6", .op = '-', .pieces = kHard6Pieces, .rules = kHard6Rules});
-    author(hard[6], {.prefix = "hard7", .op = '+', .pieces = kHard7Pieces, .rules = kHard7Rules});
-    author(hard[7], {.prefix = "hard8", .op = '+', .pieces = kHard8Pieces, .rules = kHard8Rules});
-    author(hard[8], {.prefix = "hard9", .op = '+', .pieces = kHard9Pieces, .rules = kHard9Rules});
-    author(hard[9], {.prefix = "hard10", .op = '+', .pieces = kHard10Pieces, .rules = kHard10Rules});
-    author(hard[10], {.prefix = "hard11", .op = '-', .pieces = kHard11Pieces, .rules = kHard11Rules});
-    author(hard[11], {.prefix = "hard12", .op = '+', .pieces = kHard12Pieces, .rules = kHard12Rules});
-    author(hard[12], {.prefix = "hard13", .op = '+', .pieces = kHard13Pieces, .rules = kHard13Rules});
-    author(hard[13], {.prefix = "hard14", .op = '+', .pieces = kHard14Pieces, .rules = kHard14Rules});
-    author(hard[14], {.prefix = "hard15", .op = '+', .pieces = kHard15Pieces, .rules = kHard15Rules});
-    author(hard[15], {.prefix = "hard16", .op = '-', .pieces = kHard16Pieces, .rules = kHard16Rules, .pollChained = true});
-    author(hard[16], {.prefix = "hard17", .op = '-', .pieces = kHard17Pieces, .rules = kHard17Rules});
-    author(hard[17], {.prefix = "hard18", .op = '+', .pieces = kHard18Pieces, .rules = kHard18Rules});
-    author(hard[18], {.prefix = "hard19", .op = '-', .pieces = kHard19Pieces, .rules = kHard19Rules});
-    author(hard[19], {.prefix = "hard20", .op = '+', .pieces = kHard20Pieces, .rules = kHard20Rules});
+    author(hard[0], {.prefix = "hard1", .op = '+', .shown = "23 + 26 = 61", .pieces = kHard1Pieces, .rules = kHard1Rules});
+    author(hard[1], {.prefix = "hard2", .op = '+', .shown = "35 + 40 = 78", .pieces = kHard2Pieces, .rules = kHard2Rules});
+    author(hard[2], {.prefix = "hard3", .op = '-', .shown = "88 - 24 = 94", .pieces = kHard3Pieces, .rules = kHard3Rules});
+    author(hard[3], {.prefix = "hard4", .op = '+', .shown = "46 + 48 = 64", .pieces = kHard4Pieces, .rules = kHard4Rules});
+    author(hard[4], {.prefix = "hard5", .op = '-', .shown = "72 - 23 = 46", .pieces = kHard5Pieces, .rules = kHard5Rules});
+    author(hard[5], {.prefix = "hard6", .op = '-', .shown = "80 - 34 = 49", .pieces = kHard6Pieces, .rules = kHard6Rules});
+    author(hard[6], {.prefix = "hard7", .op = '+', .shown = "26 + 42 = 57", .pieces = kHard7Pieces, .rules = kHard7Rules});
+    author(hard[7], {.prefix = "hard8", .op = '+', .shown = "20 + 87 = 97", .pieces = kHard8Pieces, .rules = kHard8Rules});
+    author(hard[8], {.prefix = "hard9", .op = '+', .shown = "32 + 30 = 78", .pieces = kHard9Pieces, .rules = kHard9Rules});
+    author(hard[9], {.prefix = "hard10", .op = '+', .shown = "22 + 76 = 37", .pieces = kHard10Pieces, .rules = kHard10Rules});
+    author(hard[10], {.prefix = "hard11", .op = '-', .shown = "60 - 57 = 17", .pieces = kHard11Pieces, .rules = kHard11Rules});
+    author(hard[11], {.prefix = "hard12", .op = '+', .shown = "43 + 49 = 81", .pieces = kHard12Pieces, .rules = kHard12Rules});
+    author(hard[12], {.prefix = "hard13", .op = '+', .shown = "20 + 45 = 89", .pieces = kHard13Pieces, .rules = kHard13Rules});
+    author(hard[13], {.prefix = "hard14", .op = '+', .shown = "45 + 94 = 80", .pieces = kHard14Pieces, .rules = kHard14Rules});
+    author(hard[14], {.prefix = "hard15", .op = '+', .shown = "23 + 28 = 58", .pieces = kHard15Pieces, .rules = kHard15Rules});
+    author(hard[15], {.prefix = "hard16", .op = '-', .shown = "90 - 54 = 28", .pieces = kHard16Pieces, .rules = kHard16Rules, .pollChained = true});
+    author(hard[16], {.prefix = "hard17", .op = '-', .shown = "64 - 96 = 48", .pieces = kHard17Pieces, .rules = kHard17Rules});
+    author(hard[17], {.prefix = "hard18", .op = '+', .shown = "49 + 45 = 83", .pieces = kHard18Pieces, .rules = kHard18Rules});
+    author(hard[18], {.prefix = "hard19", .op = '-', .shown = "53 - 42 = 61", .pieces = kHard19Pieces, .rules = kHard19Rules});
+    author(hard[19], {.prefix = "hard20", .op = '+', .shown = "48 + 58 = 90", .pieces = kHard20Pieces, .rules = kHard20Rules});
 }
 
 }  // namespace levels

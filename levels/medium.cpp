@@ -400,26 +400,26 @@ constexpr RuleDef kMedium20Rules[] = {
 }  // namespace
 
 void authorMedium(std::span<board::LevelRecord> medium) {
-    author(medium[0], {.prefix = "medium1", .op = '+', .pieces = kMedium1Pieces, .rules = kMedium1Rules, .pollChained = true});
-    author(medium[1], {.prefix = "medium2", .op = '+', .pieces = kMedium2Pieces, .rules = kMedium2Rules});
-    author(medium[2], {.prefix = "medium3", .op = '+', .pieces = kMedium3Pieces, .rules = kMedium3Rules, .movableResetAll = {13}});
-    author(medium[3], {.prefix = "medium4", .op = '+', .pieces = kMedium4Pieces, .rules = kMedium4Rules});
-    author(medium[4], {.prefix = "medium5", .op = '+', .pieces = kMedium5Pieces, .rules = kMedium5Rules});
-    author(medium[5], {.prefix = "medium6", .op = '-', .pieces = kMedium6Pieces, .rules = kMedium6Rules});
-    author(medium[6], {.prefix = "medium7", .op = '-', .pieces = kMedium7Pieces, .rules = kMedium7Rules});
-    author(medium[7], {.prefix = "medium8", .op = '+', .pieces = kMedium8Pieces, .rules = kMedium8Rules});
-    author(medium[8], {.prefix = "medium9", .op = '-', .pieces = kMedium9Pieces, .rules = kMedium9Rules});
-    author(medium[9], {.prefix = "medium10", .op = '+', .pieces = kMedium10Pieces, .rules = kMedium10Rules});
-    author(medium[10], {.prefix = "medium11", .op = '+', .pieces = kMedium11Pieces, .rules = kMedium11Rules});
-    author(medium[11], {.prefix = "medium12", .op = '+', .pieces = kMedium12Pieces, .rules = kMedium12Rules});
-    author(medium[12], {.prefix = "medium13", .op = '-', .pieces = kMedium13Pieces, .rules = kMedium13Rules});
-    author(medium[13], {.prefix = "medium14", .op = '+', .pieces = kMedium14Pieces, .rules = kMedium14Rules});
-    author(medium[14], {.prefix = "medium15", .op = '+', .pieces = kMedium15Pieces, .rules = kMedium15Rules});
-    author(medium[15], {.prefix = "medium16", .op = '-', .pieces = kMedium16Pieces, .rules = kMedium16Rules});
-    author(medium[16], {.prefix = "medium17", .op = '+', .pieces = kMedium17Pieces, .rules = kMedium17Rules});
-    author(medium[17], {.prefix = "medium18", .op = '+', .pieces = kMedium18Pieces, .rules = kMedium18Rules});
-    author(medium[18], {.prefix = "medium19", .op = '+', .pieces = kMedium19Pieces, .rules = kMedium19Rules});
-    author(medium[19], {.prefix = "medium20", .op = '+', .pieces = kMedium20Pieces, .rules = kMedium20Rules});
+    author(medium[0], {.prefix = "medium1", .op = '+', .shown = "8 + 6 = 17", .pieces = kMedium1Pieces, .rules = kMedium1Rules, .pollChained = true});
+    author(medium[1], {.prefix = "medium2", .op = '+', .shown = "0 + 2 = 18", .pieces = kMedium2Pieces, .rules = kMedium2Rules});
+    author(medium[2], {.prefix = "medium3", .op = '+', .shown = "12 + 12 = 25", .pieces = kMedium3Pieces, .rules = kMedium3Rules, .movableResetAll = {13}});
+    author(medium[3], {.prefix = "medium4", .op = '+', .shown = "13 + 12 = 27", .pieces = kMedium4Pieces, .rules = kMedium4Rules});
+    author(medium[4], {.prefix = "medium5", .op = '+', .shown = "12 + 16 = 90", .pieces = kMedium5Pieces, .rules = kMedium5Rules});
+    author(medium[5], {.prefix = "medium6", .op = '-', .shown = "15 - 19 = 3", .pieces = kMedium6Pieces, .rules = kMedium6Rules});
+    author(medium[6], {.prefix = "medium7", .op = '-', .shown = "16 - 19 = 3", .pieces = kMedium7Pieces, .rules = kMedium7Rules});
+    author(medium[7], {.prefix = "medium8", .op = '+', .shown = "17 + 16 = 35", .pieces = kMedium8Pieces, .rules = kMedium8Rules});
+    author(medium[8], {.prefix = "medium9", .op = '-', .shown = "16 - 18 = 2", .pieces = kMedium9Pieces, .rules = kMedium9Rules});
+    author(medium[9], {.prefix = "medium10", .op = '+', .shown = "15 + 15 = 28", .pieces = kMedium10Pieces, .rules = kMedium10Rules});
+    author(medium[10], {.prefix = "medium11", .op = '+', .shown = "13 + 16 = 26", .pieces = kMedium11Pieces, .rules = kMedium11Rules});
+    author(medium[11], {.prefix = "medium12", .op = '+', .shown = "19 + 13 = 25", .pieces = kMedium12Pieces, .rules = kMedium12Rules});
+    author(medium[12], {.prefix = "medium13", .op = '-', .shown = "13 - 18 = 3", .pieces = kMedium13Pieces, .rules = kMedium13Rules});
+    author(medium[13], {.prefix = "medium14", .op = '+', .shown = "10 + 12 = 38", .pieces = kMedium14Pieces, .rules = kMedium14Rules});
+    author(medium[14], {.prefix = "medium15", .op = '+', .shown = "15 + 18 = 32", .pieces = kMedium15Pieces, .rules = kMedium15Rules});
+    author(medium[15], {.prefix = "medium16", .op = '-', .shown = "13 - 19 = 6", .pieces = kMedium16Pieces, .rules = kMedium16Rules});
+    author(medium[16], {.prefix = "medium17", .op = '+', .shown = "12 + 15 = 91", .pieces = kMedium17Pieces, .rules = kMedium17Rules});
+    author(medium[17], {.prefix = "medium18", .op = '+', .shown = "18 + 19 = 34", .pieces = kMedium18Pieces, .rules = kMedium18Rules});
+    author(medium[18], {.prefix = "medium19", .op = '+', .shown = "13 + 18 = 35", .pieces = kMedium19Pieces, .rules = kMedium19Rules});
+    author(medium[19], {.prefix = "medium20", .op = '+', .shown = "19 + 19 = 31", .pieces = kMedium20Pieces, .rules = kMedium20Rules});
 }
 
 }  // namespace levels

@@ -59,7 +59,7 @@ expect_members(0 levels)
 expect_length(60 levels)
 
 # Easy 1, as the design notes show it.
-expect_members(2 levels 0 label tier number operator pieces captureRules pollChained buttons setupFrame loopBackFrame successSequences)
+expect_members(2 levels 0 label tier number operator pieces captureRules pollChained buttons setupFrame loopBackFrame successSequences shown)
 expect(matche1 levels 0 label)
 expect(easy levels 0 tier)
 expect(1 levels 0 number)
@@ -104,6 +104,7 @@ expect(6+3 levels 0 successSequences 0 0)
 expect(35 levels 0 successSequences 0 1)
 expect(5+3 levels 0 successSequences 1 0)
 expect(41 levels 0 successSequences 1 1)
+expect("5 + 9 = 9" levels 0 shown)
 
 # Easy 2: its frames and its 13 pieces.
 expect(matche2 levels 1 label)
@@ -127,6 +128,7 @@ expect(18+13 levels 39 captureRules 1 successLabel)
 expect(OFF levels 39 pollChained)
 expect(990 levels 39 setupFrame)
 expect(1022 levels 39 successSequences 1 1)
+expect("19 + 19 = 31" levels 39 shown)
 
 expect(matche_hard1 levels 40 label)
 expect(hard levels 40 tier)
@@ -145,5 +147,6 @@ expect(1043 levels 40 setupFrame)
 expect(1055 levels 40 loopBackFrame)
 expect(23+28 levels 40 successSequences 0 0)
 expect(1064 levels 40 successSequences 0 1)
+expect("23 + 26 = 61" levels 40 shown)
 
 expect(matche_hard20 levels 59 label)

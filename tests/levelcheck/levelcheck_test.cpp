@@ -352,6 +352,10 @@ const BrokenCase kBroken[] = {
      "easy 1 matche1_6 rule 2", "success sequence 2 is labelled \"5+4\"; expected the rule's success label \"5+3\""},
     {"ribbon with another equation", Tier::Easy, 1, [](Catalogue& c) { easy1(c).successSequences[0].solved = "6+3"; }, "ribbon equation",
      "easy 1 matche1_6 rule 1", "the ribbon shows \"6+3\"; the solved layout reads \"6+3=9\""},
+    {"shown equation unspaced", Tier::Easy, 1, [](Catalogue& c) { easy1(c).shown = "5+9=9"; }, "shown equation", "easy 1",
+     "the record says the level shows \"5+9=9\"; the authored layout reads \"5 + 9 = 9\""},
+    {"shown equation of another layout", Tier::Medium, 20, [](Catalogue& c) { medium20(c).shown = "13 + 18 = 31"; }, "shown equation", "medium 20",
+     "the record says the level shows \"13 + 18 = 31\"; the authored layout reads \"19 + 19 = 31\""},
 };
 
 TEST(LevelcheckBroken, EachBreachIsCaughtWithItsMessage) {
@@ -398,6 +402,7 @@ Catalogue withOffGridEasy2() {
     LevelRecord& e2 = levelIn(all, Tier::Easy, 2);
     e2.pieces = easy1(all).pieces;
     e2.op = '+';
+    e2.shown = "5 + 9 = 9";
     for (std::size_t i = 0; i < e2.pieces.size(); ++i) {
         e2.pieces[i].instanceName = "matche2_" + std::to_string(i + 1);
         e2.pieces[i].releaseResets = e2.pieces[i].role == Role::Fixed ? ReleaseResets::All : ReleaseResets::None;
@@ -577,7 +582,8 @@ TEST(LevelcheckDump, WritesEasy1AsTheDesignNotesShowIt) {
              "\"captureRules\": [{\"piece\": \"matche1_6\", \"xLow\": 65, \"xHigh\": 300, \"yLow\": 300, \"yHigh\": 490,\n"
              "                   \"snap\": [165, 390], \"successLabel\": \"6+3\"}",
              "\"pollChained\": true,\n \"buttons\": [[\"tomenu_easy\", \"menu\"], [\"next_easy1\", \"matche2\"], [\"prev_easy1\", \"menu\"]],\n"
-             " \"setupFrame\": 19, \"loopBackFrame\": 28, \"successSequences\": [[\"6+3\", 35], [\"5+3\", 41]]}",
+             " \"setupFrame\": 19, \"loopBackFrame\": 28, \"successSequences\": [[\"6+3\", 35], [\"5+3\", 41]],\n"
+             " \"shown\": \"5 + 9 = 9\"}",
          })
         EXPECT_NE(json.find(part), std::string::npos) << part;
 }

@@ -782,6 +782,17 @@ void checkRibbonEquation(const LevelView& v, const Context&, Report& report) {
     }
 }
 
+// The equation that the level's record says it shows is the authored layout as read, spaced as
+// "5 + 9 = 9".
+void checkShownEquation(const LevelView& v, const Context&, Report& report) {
+    if (!v.shown.wellFormed) return;  // the digits' or the form's failure
+    const Reading& r = v.shown;
+    const std::string want = r.number(board::Number::LeftOperand).digits + " " + r.op + " " +
+                             r.number(board::Number::RightOperand).digits + " = " + r.number(board::Number::Result).digits;
+    if (v.level->shown != want)
+        report(v.name(), "the record says the level shows " + quoted(v.level->shown) + "; the authored layout reads " + quoted(want));
+}
+
 // Success labels are unique on the whole timeline: among themselves, and against the level labels
 // and the screens' labels. A clash between two levels is reported on the later one.
 void checkLabelsUnique(const LevelView& v, const Context& ctx, Report& report) {
@@ -837,6 +848,7 @@ constexpr Check kChecks[] = {
     {"naming rule", checkNamingRule},
     {"label text", checkLabelText},
     {"ribbon equation", checkRibbonEquation},
+    {"shown equation", checkShownEquation},
     {"unique labels", checkLabelsUnique},
 };
 

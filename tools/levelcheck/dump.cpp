@@ -69,7 +69,7 @@ void dumpLevel(const board::LevelRecord& l, std::ostream& out) {
     out << "],\n \"setupFrame\": " << l.setupFrame << ", \"loopBackFrame\": " << l.loopBackFrame << ", \"successSequences\": [";
     for (std::size_t i = 0; i < l.successSequences.size(); ++i)
         out << (i > 0 ? ", " : "") << "[" << jsonString(l.successSequences[i].label) << ", " << l.successSequences[i].stopFrame << "]";
-    out << "]}";
+    out << "],\n \"shown\": " << jsonString(l.shown) << "}";
 }
 
 }  // namespace
