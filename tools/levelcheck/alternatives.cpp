@@ -6,11 +6,11 @@
 
 namespace levelcheck {
 
-std::vector<Alternative> alternatives(const board::LevelRecord& level) {
+std::vector<SingleMove> singleMoves(const board::LevelRecord& level) {
     const LevelView v = view(level);
     const board::Grid& g = *v.grid;
     std::vector<board::PieceAt> layout = board::shownLayout(level);
-    std::vector<Alternative> found;
+    std::vector<SingleMove> found;
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const board::Position home = layout[i].at;
         for (std::size_t place = 0; place < g.places.size(); ++place) {
@@ -20,15 +20,23 @@ std::vector<Alternative> alternatives(const board::LevelRecord& level) {
                 if (!board::isSegment(ref.slot) || board::orientationOf(ref.slot) != layout[i].orientation) continue;
                 if (v.holder(ref) >= 0) continue;
                 layout[i].at = board::position(g, ref);
-                const board::Reading r = board::read(level.grid, level.op, layout);
-                if (!r.isTrue) continue;
-                Alternative a{static_cast<int>(i), ref, layout[i].at, r.text, -1};
-                for (std::size_t rule = 0; rule < v.rules.size(); ++rule)
-                    if (v.rules[rule].piece == a.piece && v.rules[rule].snap && v.rules[rule].snap->ref == ref) a.acceptedBy = static_cast<int>(rule);
-                found.push_back(a);
+                found.push_back({static_cast<int>(i), ref, layout[i].at, board::read(level.grid, level.op, layout)});
             }
         }
         layout[i].at = home;
+    }
+    return found;
+}
+
+std::vector<Alternative> alternatives(const board::LevelRecord& level) {
+    const LevelView v = view(level);
+    std::vector<Alternative> found;
+    for (const SingleMove& m : singleMoves(level)) {
+        if (!m.reading.isTrue) continue;
+        Alternative a{m.piece, m.to, m.at, m.reading.text, -1};
+        for (std::size_t rule = 0; rule < v.rules.size(); ++rule)
+            if (v.rules[rule].piece == a.piece && v.rules[rule].snap && v.rules[rule].snap->ref == m.to) a.acceptedBy = static_cast<int>(rule);
+        found.push_back(a);
     }
     return found;
 }
