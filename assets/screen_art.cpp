@@ -244,22 +244,49 @@ void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
     const auto t = static_cast<std::size_t>(tier) < 3 ? static_cast<std::size_t>(tier) : 0;
     const TierStyle& s = tierStyle(tier);
     if (tier == board::Tier::Hard) {
-        // Three seconds of fireworks and confetti; the medal swells in at the start.
-        struct Burst {
-            rt::Point at;
-            int start;
+        // Nine seconds. Rockets rise from below the screen and burst in turn for about seven, two
+        // pairs at the close; the confetti thins out with them, and the last second and a half is
+        // calm: the medal settled on its rays above the title.
+        struct Rocket {
+            double fromX;  // where it rises from, below the screen
+            rt::Point at;  // where it bursts
+            int launch;    // frames into the screen
             rt::Color col;
         };
-        static constexpr Burst kBursts[] = {
-            {{250, 170}, 0, rt::rgb(0xd23a2a)},   {{1070, 150}, 8, rt::rgb(0xf2b53a)},  {{420, 110}, 18, rt::rgb(0x4f9d4a)},
-            {{1160, 500}, 26, rt::rgb(0x3f7fc0)}, {{160, 500}, 34, rt::rgb(0xe08a1e)},  {{900, 100}, 42, rt::rgb(0xd23a2a)},
-            {{260, 190}, 50, rt::rgb(0xf2b53a)},  {{1080, 190}, 56, rt::rgb(0x4f9d4a)},
+        static constexpr int kRise = 18, kBurst = 30;  // frames
+        static constexpr double kGround = 740;
+        static constexpr Rocket kRockets[] = {
+            {300, {250, 170}, 0, rt::rgb(0xd23a2a)},     {1000, {1070, 150}, 10, rt::rgb(0xf2b53a)}, {470, {420, 110}, 22, rt::rgb(0x4f9d4a)},
+            {1200, {1180, 470}, 32, rt::rgb(0x3f7fc0)},  {120, {140, 480}, 42, rt::rgb(0xe08a1e)},   {860, {900, 100}, 54, rt::rgb(0xd23a2a)},
+            {220, {260, 200}, 66, rt::rgb(0xf2b53a)},    {1130, {1090, 200}, 76, rt::rgb(0x4f9d4a)}, {100, {140, 300}, 88, rt::rgb(0x3f7fc0)},
+            {1220, {1180, 300}, 98, rt::rgb(0xe08a1e)},  {480, {430, 120}, 110, rt::rgb(0xd23a2a)},  {840, {880, 120}, 112, rt::rgb(0xf2b53a)},
+            {160, {200, 160}, 124, rt::rgb(0x4f9d4a)},   {1160, {1120, 160}, 126, rt::rgb(0x3f7fc0)},
         };
+        const double settle = clamp01((frame - 140) / 40.0);  // 0 while the show runs, 1 once it is calm
+        c.save();
+        c.setOpacity(1 - settle);
         confetti(c, frame);
-        for (const Burst& b : kBursts)
-            burst(c, b.at, 95, (frame - b.start) / 24.0, b.col, 14, b.start * 0.37);
+        c.restore();
+        for (const Rocket& r : kRockets) {
+            const int since = frame - r.launch;
+            if (since >= 0 && since < kRise) {
+                // The climb slows towards the top; a short fading trail behind a bright head.
+                auto along = [&](double u) {
+                    const double e = easeOut(clamp01(u));
+                    return rt::Point{r.fromX + (r.at.x - r.fromX) * e, kGround + (r.at.y - kGround) * e};
+                };
+                const double climb = (since + 1.0) / kRise;
+                const rt::Point head = along(climb), tail = along(climb - 0.22);
+                c.beginPath();
+                c.moveTo(tail);
+                c.lineTo(head);
+                c.strokePath(3, withAlpha(r.col, 0.55f));
+                c.fillEllipse(head, 4, 4, colour::flameCore);
+            }
+            burst(c, r.at, 95, static_cast<double>(since - kRise) / kBurst, r.col, 14, r.launch * 0.37);
+        }
         const double grow = easeOut(clamp01((frame + 1) / 12.0));
-        const double pulse = 1 + 0.04 * std::sin(frame * 0.35);
+        const double pulse = 1 + 0.04 * (1 - settle) * std::sin(frame * 0.35);
         medal(c, {660, 165}, 74 * (0.6 + 0.4 * grow) * pulse, s);
         // The title and its line on a soft plate of paper, clear of the fireworks behind them.
         c.fillRoundedRect({170, 284, 1150, 440}, 44, withAlpha(colour::paper, 0.88f));

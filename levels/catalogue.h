@@ -17,10 +17,11 @@ namespace levels {
 inline constexpr int kLevelsPerTier = 20;
 inline constexpr int kLevelCount = 60;
 
-// The hard end screen's label and the timeline's last frame (a 3-second celebration at 24 fps).
+// The hard end screen's label and the timeline's last frame: 216 frames, nine seconds at 24 fps,
+// of fireworks that rise, burst and fade and then a calm end before play runs on to frame 1.
 inline constexpr std::string_view kHardEndLabel = "hard_end";
 inline constexpr int kHardEndFirstFrame = 1543;
-inline constexpr int kLastFrame = 1614;
+inline constexpr int kLastFrame = 1758;
 
 const std::vector<board::LevelRecord>& catalogue();
 // Index into catalogue() of level `number` (1..20) of `tier`.
