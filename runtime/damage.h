@@ -74,13 +74,18 @@ public:
     std::span<const Item> items() const { return {items_.data(), count_}; }
 
     // Calls f(const Shown&) for every shown instance above the backdrops whose drawing reaches into
-    // `area` (stage coordinates), bottom first.
+    // `area` (stage coordinates), bottom first, but `leftOut`; by default the lifted one
+    // (Player::lifted), which a layer of its own shows.
     template <class F>
     void forEachAbove(const Player& player, Rect area, F&& f) const {
+        forEachAbove(player, area, f, player.lifted());
+    }
+    template <class F>
+    void forEachAbove(const Player& player, Rect area, F&& f, InstanceId leftOut) const {
         std::size_t skip = count_;
         player.forEachShown([&](const Shown& s) {
             if (skip > 0) --skip;
-            else if (overlap(area, s.bounds)) f(s);
+            else if (s.id != leftOut && overlap(area, s.bounds)) f(s);
         });
     }
 

@@ -206,6 +206,11 @@ Point Player::position(InstanceId id) const { return live(id) ? instances_[id].p
 void Player::setPosition(InstanceId id, Point p) {
     if (!live(id)) return;
     if (instances_[id].position == p) return;
+    if (id == lifted()) {  // on its own layer: nothing beneath it changes
+        instances_[id].position = p;
+        ++revision_;
+        return;
+    }
     const Rect before = bounds(id);
     instances_[id].position = p;
     const Rect after = bounds(id);
@@ -267,11 +272,27 @@ Rect Player::hitArea(InstanceId id) const {
 
 void Player::startDrag(InstanceId id) {
     if (!live(id)) return;
+    stopDrag();
     drag_ = id;
     grab_ = instances_[id].position - pointer_;
+    if (dragLayer_) noteLifted(id);  // it leaves the rest for its layer
 }
 
-void Player::stopDrag() { drag_ = kNoInstance; }
+void Player::stopDrag() {
+    if (dragLayer_ && live(drag_)) noteLifted(drag_);  // back among the rest, where it stands
+    drag_ = kNoInstance;
+}
+
+void Player::setDragLayer(bool on) {
+    if (on == dragLayer_) return;
+    if (live(drag_)) noteLifted(drag_);
+    dragLayer_ = on;
+}
+
+void Player::noteLifted(InstanceId id) {
+    noteChange(bounds(id));
+    ++revision_;
+}
 
 // ---- children ----------------------------------------------------------------------------------
 

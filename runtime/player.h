@@ -123,6 +123,14 @@ public:
     void stopDrag();
     InstanceId dragged() const { return drag_; }
 
+    // A renderer that shows the dragged instance on a layer of its own, moved over the rest of
+    // the display without redrawing it, turns this on. The dragged instance is then lifted: its
+    // moves note no change (revision() still changes), and its bounds are noted where it leaves
+    // the rest at the start of a drag and where it rejoins them at the end. Off by default.
+    void setDragLayer(bool on);
+    // The instance that such a layer shows now, or kNoInstance: the dragged one, with the layer on.
+    InstanceId lifted() const { return dragLayer_ ? drag_ : kNoInstance; }
+
     // ---- children added by code: above the timeline, untouched by frame changes ---------------
     // Each new child lies above every other. A child may lie inside another (`parent`, a live
     // child): it is placed at `at` on the stage all the same, and goes when its parent goes.
@@ -219,6 +227,8 @@ private:
     Shown shown(InstanceId id) const;
     Rect bounds(InstanceId id) const;
     void noteChange(Rect r);
+    // The dragged instance goes onto its layer or comes back from it: the rest changes beneath it.
+    void noteLifted(InstanceId id);
     bool isChild(InstanceId id) const { return id >= timeline_.placements.size(); }
     const Child& child(InstanceId id) const { return childSlots_[id - timeline_.placements.size()]; }
 
@@ -246,6 +256,7 @@ private:
     std::uint32_t pressedGeneration_ = 0;
     InstanceId drag_ = kNoInstance;
     Point grab_;
+    bool dragLayer_ = false;
 
     std::array<Registration, 4> appHandlers_{};
     std::uint8_t appHandlerCount_ = 0;

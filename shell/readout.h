@@ -47,4 +47,10 @@ std::string stateLine(const Game& game, int bannerRequests);
 // "NAME X Y"
 std::string posLine(std::string_view name, rt::Point at);
 
+// What a screen reader says as the game enters a labelled frame: the screen's name, a level's
+// tier, number and equation as shown ("Easy 1: 5 + 9 = 9"), a success sequence's "Solved" and
+// the solved equation ("Solved: 6 + 3 = 9"); empty for a frame with no label. Read from the data,
+// like the art: nothing works an equation out.
+std::string announcement(const Game& game);
+
 }  // namespace shell

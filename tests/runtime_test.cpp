@@ -1158,6 +1158,33 @@ TEST(RuntimePointer, TheRevisionChangesExactlyWhenSomethingShownChanges) {
     }
 }
 
+// A renderer that shows the dragged piece on a layer of its own: with the layer on, the piece's
+// moves note no change beneath it (the revision still moves), and its start and end do; with the
+// layer off, every move is a change.
+TEST(RuntimePointer, ADragOnItsOwnLayerChangesNothingBeneathItUntilItEnds) {
+    for (const bool layer : {true, false}) {
+        SCOPED_TRACE(layer ? "the layer on" : "the layer off");
+        TestRoot r;
+        r.player.setDragLayer(layer);
+        holdWithGrab(r, {r.reg("p1", Event::Release, "drop")});
+        r.player.markDrawn();
+        r.press({300, 300});
+        ASSERT_EQ(r.player.dragged(), r.id("p1"));
+        EXPECT_EQ(r.player.lifted(), layer ? r.id("p1") : kNoInstance);
+        EXPECT_EQ(!r.player.changes().empty(), layer) << "the drag's start";
+        r.player.markDrawn();
+        const std::uint64_t revision = r.player.revision();
+        r.move({350, 320});
+        EXPECT_NE(r.player.revision(), revision);
+        EXPECT_EQ(r.player.changes().empty(), layer) << "a move";
+        r.player.markDrawn();
+        r.release({350, 320});
+        EXPECT_EQ(r.player.dragged(), kNoInstance);
+        EXPECT_EQ(r.player.lifted(), kNoInstance);
+        EXPECT_EQ(!r.player.changes().empty(), layer) << "the drag's end";
+    }
+}
+
 // ================================================================================================
 // Nothing allocates once the game is built: not a steady-state tick with a setup script that
 // registers its handlers again on every pass, not the pointer events of a drag.

@@ -8,6 +8,7 @@
 #include "assets/symbols.h"
 #include "levels/catalogue.h"
 #include "shell/game.h"
+#include "shell/readout.h"
 #include "shell/screens.h"
 #include "tests/allocations.h"
 
@@ -228,3 +229,40 @@ TEST(RootTimeline, ScreensAndLevelBlocksDoNotOverlap) {
 }
 
 }  // namespace
+
+// What a screen reader is told on entering each labelled frame: the screen's name, a level's tier,
+// number and equation as the level states it, a solve's "Solved" and its equation spaced out;
+// nothing on the frames between labels.
+TEST(RootReadout, EveryLabelledFrameIsAnnouncedFromTheData) {
+    shell::Game game(assets::symbolInfo);
+    rt::Player& p = game.player();
+    game.start();
+    const auto enter = [&](std::string_view label) {
+        p.gotoAndPlay(p.names().find(label));
+        return shell::announcement(game);
+    };
+    const std::pair<std::string_view, std::string_view> screens[] = {
+        {"menu", "Main menu"},
+        {"howtoplay", "How to play"},
+        {"easy_end", "The end of the easy tier"},
+        {"medium_end", "The end of the medium tier"},
+        {levels::kHardEndLabel, "The end of the hard tier: all sixty puzzles"},
+        {"matche1", "Easy 1: 5 + 9 = 9"},
+        {"6+3", "Solved: 6 + 3 = 9"},
+    };
+    for (const auto& [label, said] : screens) EXPECT_EQ(enter(label), said) << label;
+    for (const board::LevelRecord& level : levels::catalogue()) {
+        const std::string tier = level.tier == board::Tier::Easy ? "Easy" : level.tier == board::Tier::Medium ? "Medium" : "Hard";
+        EXPECT_EQ(enter(level.label), tier + " " + std::to_string(level.number) + ": " + level.shown);
+        p.tick();
+        EXPECT_EQ(shell::announcement(game), "") << "the frame after " << level.label;
+        for (const board::SuccessSequence& seq : level.successSequences) {
+            const std::string said = enter(seq.label);
+            EXPECT_EQ(said.rfind("Solved: ", 0), 0u) << seq.label;
+            std::string bare;
+            for (const char c : said.substr(8))
+                if (c != ' ') bare += c;
+            EXPECT_EQ(bare, seq.solved) << seq.label;
+        }
+    }
+}

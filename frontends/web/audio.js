@@ -1,6 +1,6 @@
 // The web page's sound (frontends/web/web_sound.h), linked into matchfix.js with --js-library:
-// the game's cues, synthesized by the game at start-up and handed over here as samples, played
-// through Web Audio. Browsers start audio only on a user gesture, so the AudioContext is made on
+// the game's cues, synthesized by the game once its first frame has shown and handed over here
+// as samples, played through Web Audio. Browsers start audio only on a user gesture, so the AudioContext is made on
 // the first press or key and resumed on the next gesture if the browser kept it suspended; cues
 // before that, and every cue on a page opened with ?mute, stay silent. No audio in the browser
 // is silence too.
@@ -13,8 +13,7 @@ mergeInto(LibraryManager.library, {
     out: null,
     gestures: ['pointerdown', 'pointerup', 'touchend', 'keydown'],
 
-    // On a gesture: the context (and the cues' buffers) made, or resumed; once it runs, no more
-    // listening.
+    // On a gesture: the context made, or resumed; once it runs, no more listening.
     wake: function () {
       try {
         if (!Cues.ctx) {
@@ -24,13 +23,6 @@ mergeInto(LibraryManager.library, {
           Cues.out = Cues.ctx.createGain();
           Cues.out.gain.value = 0.8;
           Cues.out.connect(Cues.ctx.destination);
-          for (var c = 0; c < Cues.samples.length; ++c) {
-            var s = Cues.samples[c];
-            if (!s) continue;
-            var b = Cues.ctx.createBuffer(1, s.data.length, s.rate);
-            b.getChannelData(0).set(s.data);
-            Cues.buffers[c] = b;
-          }
         }
         if (Cues.ctx.state === 'running') return Cues.stopListening();
         var resumed = Cues.ctx.resume();
@@ -50,18 +42,28 @@ mergeInto(LibraryManager.library, {
     Cues.samples[cue] = { data: HEAPF32.slice(ptr >> 2, (ptr >> 2) + length), rate: rate };
   },
 
-  // Listens for the first gesture, unless the page's address asks for no sound (?mute).
+  // Listens for the first gesture, unless the page's address asks for no sound (?mute): 1 when
+  // it listens.
   mf_audio_listen__deps: ['$Cues'],
   mf_audio_listen: function () {
-    if (/[?&]mute(=|&|$)/.test(window.location.search)) return;
+    if (/[?&]mute(=|&|$)/.test(window.location.search)) return 0;
     // In the capture phase, so that the context exists before the game hears the same press.
     for (var k = 0; k < Cues.gestures.length; ++k) window.addEventListener(Cues.gestures[k], Cues.wake, true);
+    return 1;
   },
 
   mf_audio_play__deps: ['$Cues'],
+  // A cue's buffer is made the first time it plays.
   mf_audio_play: function (cue) {
+    if (!Cues.ctx || Cues.ctx.state !== 'running') return;
     var b = Cues.buffers[cue];
-    if (!b || Cues.ctx.state !== 'running') return;
+    if (!b) {
+      var s = Cues.samples[cue];
+      if (!s) return;
+      b = Cues.ctx.createBuffer(1, s.data.length, s.rate);
+      b.getChannelData(0).set(s.data);
+      Cues.buffers[cue] = b;
+    }
     var source = Cues.ctx.createBufferSource();
     source.buffer = b;
     source.connect(Cues.out);

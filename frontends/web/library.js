@@ -24,14 +24,14 @@ mergeInto(LibraryManager.library, {
       return Page.ctx;
     },
 
-    // The context of surface n (web::Surface): the page's canvas, or an offscreen canvas, made
-    // width x height if it is not.
+    // The context of surface n (web::Surface): the page's canvas, an offscreen canvas, or the
+    // dragged piece's layer on the page, made width x height if it is not.
     surface: function (n, width, height) {
       Page.context();
       if (n === 0) return Page.ctx;
       var c = Page.surfaces[n];
       if (!c) {
-        c = document.createElement('canvas').getContext('2d', { alpha: false });
+        c = (n === 3 ? Page.makeLayer() : document.createElement('canvas')).getContext('2d', { alpha: n === 3 });
         Page.surfaces[n] = c;
       }
       if (c.canvas.width !== width || c.canvas.height !== height) {
@@ -41,10 +41,26 @@ mergeInto(LibraryManager.library, {
       return c;
     },
 
+    // The dragged piece's layer: a small transparent canvas above the page's, which takes no
+    // pointer events and which the compositor moves (mf_place_layer); made with the page's first
+    // frame, so that the first drag finds it ready, and hidden while no piece is lifted.
+    layer: { x: 0, y: 0, w: 0, h: 0 },
+    layerRounding: 8,
+    makeLayer: function () {
+      var canvas = document.createElement('canvas');
+      canvas.id = 'lifted';
+      canvas.setAttribute('aria-hidden', 'true');
+      canvas.width = canvas.height = 1;
+      canvas.style.visibility = 'hidden';
+      document.body.appendChild(canvas);
+      return canvas;
+    },
+
     // A context as every list starts drawing on it.
     reset: function (c) {
       c.setTransform(1, 0, 0, 1, 0, 0);
       c.globalAlpha = 1;
+      c.globalCompositeOperation = 'source-over';
       c.lineCap = 'round';
       c.lineJoin = 'round';
       c.beginPath();
@@ -99,21 +115,38 @@ mergeInto(LibraryManager.library, {
         },
         // How many pixels of the canvas differ from a full redraw of the game as it stands now,
         // drawn from nothing on an offscreen canvas (0: the canvas shows just what it should).
+        // What the page shows is its canvas with the dragged piece's layer laid over it, as the
+        // compositor lays it.
         differsFromFullRedraw: function () {
           _mf_full_redraw();
           var page = Page.ctx, reference = Page.surfaces[2];
           var w = page.canvas.width, h = page.canvas.height;
           if (!reference || reference.canvas.width !== w || reference.canvas.height !== h) return w * h;
-          var a = page.getImageData(0, 0, w, h).data, b = reference.getImageData(0, 0, w, h).data;
-          var differ = 0;
-          for (var k = 0; k < a.length; k += 4) {
-            if (a[k] !== b[k] || a[k + 1] !== b[k + 1] || a[k + 2] !== b[k + 2]) ++differ;
+          var shown = document.createElement('canvas').getContext('2d', { alpha: false });
+          shown.canvas.width = w;
+          shown.canvas.height = h;
+          shown.drawImage(page.canvas, 0, 0);
+          var layer = Page.surfaces[3], at = Page.layer;
+          if (layer && at.w > 0) shown.drawImage(layer.canvas, at.x, at.y);
+          var a = shown.getImageData(0, 0, w, h).data, b = reference.getImageData(0, 0, w, h).data;
+          // The browser lays the layer's smoothed edges over the canvas and rounds them apart
+          // from the same shapes drawn onto it: under the layer, a channel may differ that much.
+          var differ = 0, x0 = at.x, x1 = at.x + (layer ? at.w : 0), y0 = at.y, y1 = at.y + at.h;
+          for (var k = 0, x = 0, y = 0; k < a.length; k += 4) {
+            var tolerance = x >= x0 && x < x1 && y >= y0 && y < y1 ? Page.layerRounding : 0;
+            if (Math.abs(a[k] - b[k]) > tolerance || Math.abs(a[k + 1] - b[k + 1]) > tolerance ||
+                Math.abs(a[k + 2] - b[k + 2]) > tolerance) ++differ;
+            if (++x === w) {
+              x = 0;
+              ++y;
+            }
           }
           return differ;
         },
         firstFrame: performance.now(),
       });
       Object.defineProperty(window, 'matchfix', { value: hook, enumerable: true });
+      Page.surface(3, 1, 1);
 
       if (!('serviceWorker' in navigator)) return;
       // A new build's worker takes over at once; the page then reloads to show that build. Each
@@ -223,11 +256,18 @@ mergeInto(LibraryManager.library, {
           Page.reset(c);
           i += 3;
           break;
+        case 22:
+          c.save();
+          c.setTransform(1, 0, 0, 1, 0, 0);
+          c.clearRect(0, 0, c.canvas.width, c.canvas.height);
+          c.restore();
+          Page.font = '';
+          break;
+        case 23: c.globalCompositeOperation = f[i++] === 1 ? 'source-atop' : 'source-over'; break;
         case 21: {
           var from = Page.surfaces[f[i]];
           if (from) {
             c.save();
-            c.setTransform(1, 0, 0, 1, 0, 0);
             c.globalAlpha = 1;
             c.drawImage(from.canvas, f[i + 1], f[i + 2], f[i + 3], f[i + 4], f[i + 1], f[i + 2], f[i + 3], f[i + 4]);
             c.restore();
@@ -249,6 +289,23 @@ mergeInto(LibraryManager.library, {
     Page.canvas.width = width;
     Page.canvas.height = height;
     Page.font = '';
+  },
+
+  // Shows the dragged piece's layer with its top left corner on device pixel (x, y) of the
+  // page's canvas, w x h device pixels (as drawn), or hides it (w 0). Only the compositor's
+  // transform changes while the size stays; `cssPerPixel` turns device pixels into CSS pixels.
+  mf_place_layer__deps: ['$Page'],
+  mf_place_layer: function (x, y, w, h, cssPerPixelX, cssPerPixelY) {
+    var layer = Page.surfaces[3];
+    if (!layer) return;
+    var at = Page.layer, style = layer.canvas.style;
+    style.visibility = w > 0 ? 'visible' : 'hidden';
+    if (w > 0 && (w !== at.w || h !== at.h)) {
+      style.width = w * cssPerPixelX + 'px';
+      style.height = h * cssPerPixelY + 'px';
+    }
+    if (w > 0) style.transform = 'translate(' + x * cssPerPixelX + 'px,' + y * cssPerPixelY + 'px)';
+    Page.layer = { x: x, y: y, w: w, h: h };
   },
 
   mf_text_width__deps: ['$Page'],

@@ -42,6 +42,8 @@ void mf_set_size(int width, int height);
 void mf_draw(const double* ops, int count, const char* text);
 // Plays a list that draws no frame of the page (the test hook's reference).
 void mf_play(const double* ops, int count, const char* text);
+// Shows the dragged piece's layer at device pixel (x, y), w x h, or hides it (w 0).
+void mf_place_layer(int x, int y, int w, int h, double cssPerPixelX, double cssPerPixelY);
 // Shows the hand cursor over the canvas, or the arrow.
 void mf_set_cursor(int hand);
 // Writes the processor architecture that the browser reports ("ARM" on ARM devices), NUL-terminated.
@@ -111,8 +113,13 @@ private:
         return dirty_ || game_->player().revision() != drawnRevision_ || ads_.bannerShown() != drawnBanner_;
     }
     void draw();
+    void drawWhole();
     void drawBackdrop();
+    void keepBackdrop();
     void drawRegion(rt::PixelRect region, const rt::StageFit& fit);
+    void drawLayer(const rt::StageFit& fit);
+    rt::PixelRect grown(rt::PixelRect region, const rt::StageFit& fit) const;
+    void paint(rt::PixelRect region, rt::InstanceId leftOut);
     void toStage();
     void drawHint();
 
@@ -121,8 +128,10 @@ private:
     WebSound sound_;
     WebCanvas canvas_;
     Layout layout_;
-    Layout backdropLayout_;      // the layout that the backdrop canvas was drawn for
-    rt::StillBackdrop still_;    // what the backdrop canvas holds
+    rt::StillBackdrop still_;    // the screen's still backdrops, as last drawn
+    bool backdropKept_ = false;  // the backdrop canvas holds them at this layout
+    rt::PixelRect layerAt_{};    // where the dragged piece's layer is drawn (empty: nowhere)
+    rt::PixelRect shownLayer_{}; // where the page shows it (empty: hidden)
     std::array<rt::PixelRect, rt::Player::kMaxChanges> regions_{};
     TickCounter ticks_;
     double pixelRatio_ = 0;
@@ -131,12 +140,14 @@ private:
     std::uint64_t drawnRevision_ = 0;
     bool drawnBanner_ = false;
     bool handShown_ = false;
+    bool firstFrameDrawn_ = false;
     bool playAgainShown_ = false;  // the game has exited; the page waits for a tap
     std::intptr_t loop_ = 0;       // the animation frame loop that plays the current game
 };
 
 void App::start() {
     player().setAdService(&ads_);
+    player().setDragLayer(true);
     sound_.start();
     player().setSound(&sound_);
     game_->start();
@@ -204,10 +215,13 @@ void App::relayout() {
     if (next.width != layout_.width || next.height != layout_.height) mf_set_size(next.width, next.height);
     layout_ = next;
     dirty_ = true;
+    backdropKept_ = false;
 }
 
 bool App::frame(double nowMs, std::intptr_t loop) {
     if (loop != loop_) return false;
+    // The cues are made once the first frame has shown, which does not wait for them.
+    if (firstFrameDrawn_) sound_.prepare();
     // A change of zoom or of screen can change the pixel ratio without a resize event.
     if (layoutDirty_ || emscripten_get_device_pixel_ratio() != pixelRatio_) relayout();
     for (int n = ticks_.due(nowMs); n > 0 && !player().exited(); --n) {
@@ -216,6 +230,7 @@ bool App::frame(double nowMs, std::intptr_t loop) {
     }
     if (playAgainShown_) return false;
     if (needsDraw()) draw();
+    else if (!backdropKept_) keepBackdrop();
     return true;
 }
 
@@ -224,6 +239,8 @@ void App::showPlayAgain() {
     playAgainShown_ = true;
     if (handShown_) mf_set_cursor(0);
     handShown_ = false;
+    if (!shownLayer_.empty()) mf_place_layer(0, 0, 0, 0, 1, 1);
+    shownLayer_ = layerAt_ = {};
     if (layout_.width <= 0 || layout_.height <= 0) return;
     canvas_.begin();
     canvas_.fillRect({0, 0, static_cast<double>(layout_.width), static_cast<double>(layout_.height)}, kLetterbox);
@@ -246,11 +263,15 @@ void App::playAgain() {
     startLoop();
 }
 
-// Draws what changed since the last draw: each changed rectangle of the canvas (device pixels)
-// is clipped to, its backdrop copied from the offscreen backdrop canvas, and only the instances
-// whose drawing reaches into it drawn again, in order. The backdrop (bars, ground, the still
-// backdrops of the screen and the portrait hint) is drawn once per canvas size and screen. A new
-// layout, a new backdrop or the banner's appearance redraws the whole canvas.
+// Draws what changed since the last draw. A new layout, a new screen or the banner's appearance
+// draws the whole canvas, straight onto it. Else each changed rectangle of the canvas (device
+// pixels) is clipped to, its backdrop copied from the offscreen backdrop canvas, and only the
+// instances whose drawing reaches into it drawn again, in order. The backdrop (bars, ground, the
+// still backdrops of the screen and the portrait hint) is drawn once per canvas size and screen,
+// at the first partial redraw, so that a new screen's first frame costs no more than itself.
+//
+// A dragged piece is drawn on a layer of its own (rt::Player::lifted), which the page moves: its
+// moves draw nothing else, so that the browser need not take the whole canvas anew each frame.
 void App::draw() {
     rt::Player& p = player();
     bool full = dirty_ || ads_.bannerShown() != drawnBanner_;
@@ -260,32 +281,51 @@ void App::draw() {
     if (layout_.width <= 0 || layout_.height <= 0) return;
 
     canvas_.begin();
-    if (backdropLayout_ != layout_) still_.forget();
     if (still_.update(p)) {
-        drawBackdrop();
+        backdropKept_ = false;
         full = true;
     }
     const rt::StageFit fit{layout_.scale, layout_.offsetX, layout_.offsetY};
-    const rt::PixelRect whole{0, 0, layout_.width, layout_.height};
-    std::size_t count = 0;
     if (full) {
-        regions_[count++] = whole;
+        drawWhole();
     } else {
+        std::size_t count = 0;
         for (const rt::Rect& r : p.changes()) {
             const rt::PixelRect d = rt::devicePixels(r, fit, layout_.width, layout_.height);
             if (!d.empty()) regions_[count++] = d;
         }
+        if (count > 0 && !backdropKept_) drawBackdrop();
+        for (std::size_t k = 0; k < count; ++k) drawRegion(regions_[k], fit);
     }
     p.markDrawn();
-    if (count == 0) return;
-    for (std::size_t k = 0; k < count; ++k) drawRegion(regions_[k], fit);
+    drawLayer(fit);
     mf_draw(canvas_.ops(), canvas_.opCount(), canvas_.textBytes());
+    firstFrameDrawn_ = true;
+    if (!(layerAt_ == shownLayer_)) {
+        shownLayer_ = layerAt_;
+        mf_place_layer(layerAt_.x, layerAt_.y, layerAt_.w, layerAt_.h, 1 / deviceX(layout_), 1 / deviceY(layout_));
+    }
+}
+
+// The whole canvas, straight onto it: the bars, the ground and every shape of the screen but the
+// lifted piece, the banner and the portrait hint.
+void App::drawWhole() {
+    canvas_.fillRect({0, 0, static_cast<double>(layout_.width), static_cast<double>(layout_.height)}, kLetterbox);
+    canvas_.save();
+    toStage();
+    assets::drawGround(canvas_);
+    for (const rt::StillBackdrop::Item& s : still_.items()) assets::drawSymbol(canvas_, s.symbol, s.position, 0);
+    still_.forEachAbove(player(), rt::kStageRect,
+                        [&](const rt::Shown& s) { assets::drawSymbol(canvas_, s.symbol, s.position, s.localFrame); });
+    if (drawnBanner_) assets::drawBanner(canvas_);
+    canvas_.restore();
+    drawHint();
 }
 
 // The backdrop canvas at the canvas's size: the bars, the ground and the screen's still
 // backdrops (each on its first frame: it looks the same on every frame), and the portrait hint.
 void App::drawBackdrop() {
-    backdropLayout_ = layout_;
+    backdropKept_ = true;
     canvas_.target(Surface::Backdrop, layout_.width, layout_.height);
     canvas_.fillRect({0, 0, static_cast<double>(layout_.width), static_cast<double>(layout_.height)}, kLetterbox);
     canvas_.save();
@@ -297,14 +337,65 @@ void App::drawBackdrop() {
     canvas_.target(Surface::Page, layout_.width, layout_.height);
 }
 
-// One changed rectangle of the canvas, grown until no shape drawn in it is cut by its edge
-// (rt::StillBackdrop::grownToWholeShapes): its backdrop, then every shape above the backdrops that
-// reaches into it, clipped to it. Grown rather than drawn on a scratch canvas: the browser records
-// what a canvas draws and paints it later, but a copy from another canvas makes it paint that one
-// at once.
-void App::drawRegion(rt::PixelRect changed, const rt::StageFit& fit) {
+// On a frame with nothing to draw after a whole redraw: the backdrop canvas drawn, ready for the
+// first partial redraw (a drag's first step would otherwise wait for it).
+void App::keepBackdrop() {
+    if (layout_.width <= 0 || layout_.height <= 0) return;
+    canvas_.begin();
+    drawBackdrop();
+    mf_play(canvas_.ops(), canvas_.opCount(), canvas_.textBytes());
+}
+
+// The lifted piece on its layer: the device pixels that its drawing reaches, where it is drawn as
+// on the canvas (the layer's corner is a whole pixel of it, so every edge falls as it would
+// there), and over it, only where it is drawn, whatever lies above it. The page shows the layer
+// there once the frame's list has played (draw).
+void App::drawLayer(const rt::StageFit& fit) {
+    const rt::Player& p = player();
+    const rt::InstanceId lifted = p.lifted();
+    layerAt_ = {};
+    if (lifted == rt::kNoInstance) return;
+    rt::Shown piece{};
+    p.forEachShown([&](const rt::Shown& s) {
+        if (s.id == lifted) piece = s;
+    });
+    if (piece.id != lifted) return;
+    const rt::Rect bounds = rt::intersect(piece.bounds, rt::kStageRect);
+    const rt::PixelRect at = rt::devicePixels(bounds, fit, layout_.width, layout_.height);
+    if (bounds.empty() || at.empty()) return;
+    layerAt_ = at;
+    canvas_.target(Surface::Layer, at.w, at.h);
+    canvas_.clear();
+    canvas_.save();
+    canvas_.translate(-at.x, -at.y);
+    toStage();
+    assets::drawSymbol(canvas_, piece.symbol, piece.position, piece.localFrame);
+    canvas_.blend(Blend::Atop);
+    bool above = false;
+    p.forEachShown([&](const rt::Shown& s) {
+        if (above && rt::overlap(s.bounds, bounds)) assets::drawSymbol(canvas_, s.symbol, s.position, s.localFrame);
+        above = above || s.id == lifted;
+    });
+    if (drawnBanner_ && rt::overlap(assets::bannerBounds(), bounds)) assets::drawBanner(canvas_);
+    canvas_.restore();
+}
+
+// One changed rectangle of the canvas, grown until no shape drawn in it is cut by its edge: drawn
+// straight into it rather than on a scratch canvas, since the browser records what a canvas draws
+// and paints it later, but a copy from another canvas makes it paint that one at once.
+void App::drawRegion(rt::PixelRect changed, const rt::StageFit& fit) { paint(grown(changed, fit), player().lifted()); }
+
+// `region` grown until it holds whole every shape above the backdrops that reaches into it
+// (rt::StillBackdrop::grownToWholeShapes).
+rt::PixelRect App::grown(rt::PixelRect region, const rt::StageFit& fit) const {
     const rt::Rect banner = drawnBanner_ ? assets::bannerBounds() : rt::Rect{};
-    const rt::PixelRect region = still_.grownToWholeShapes(player(), changed, fit, layout_.width, layout_.height, banner);
+    return still_.grownToWholeShapes(game_->player(), region, fit, layout_.width, layout_.height, banner);
+}
+
+// What the page shows in `region` (device pixels), clipped to it: its backdrop, then every shape
+// above the backdrops that reaches into it but `leftOut`, and the banner.
+void App::paint(rt::PixelRect region, rt::InstanceId leftOut) {
+    const rt::StageFit fit{layout_.scale, layout_.offsetX, layout_.offsetY};
     const rt::Rect device{static_cast<double>(region.x), static_cast<double>(region.y),
                           static_cast<double>(region.x + region.w), static_cast<double>(region.y + region.h)};
     const rt::Rect inStage = rt::stageRect(region, fit);
@@ -312,9 +403,10 @@ void App::drawRegion(rt::PixelRect changed, const rt::StageFit& fit) {
     canvas_.clip(device);
     canvas_.copy(Surface::Backdrop, device);
     toStage();
-    still_.forEachAbove(player(), inStage,
-                        [&](const rt::Shown& s) { assets::drawSymbol(canvas_, s.symbol, s.position, s.localFrame); });
-    if (rt::overlap(inStage, banner)) assets::drawBanner(canvas_);
+    still_.forEachAbove(
+        player(), inStage, [&](const rt::Shown& s) { assets::drawSymbol(canvas_, s.symbol, s.position, s.localFrame); },
+        leftOut);
+    if (drawnBanner_ && rt::overlap(inStage, assets::bannerBounds())) assets::drawBanner(canvas_);
     canvas_.restore();
 }
 

@@ -45,6 +45,10 @@ void WebCanvas::copy(Surface from, rt::Rect r) {
     if (!r.empty()) emit(Op::Copy, static_cast<int>(from), r.x0, r.y0, r.width(), r.height());
 }
 
+void WebCanvas::clear() { emit(Op::Clear); }
+
+void WebCanvas::blend(Blend blend) { emit(Op::Composite, static_cast<int>(blend)); }
+
 void WebCanvas::save() {
     ++depth_;
     emit(Op::Save);

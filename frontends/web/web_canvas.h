@@ -37,7 +37,16 @@ enum class Op : std::uint8_t {
     Clip,          // x y w h: clips to the rectangle until the matching Restore
     Target,        // surface width height: what follows draws on that canvas (Surface), from no
                    // transform; an offscreen one is first made that size if it is not
-    Copy,          // surface x y w h: those device pixels of that canvas onto the same pixels
+    Copy,          // surface x y w h: those device pixels of that canvas onto the same pixels, moved
+                   // by the current translation (the rest of the transform left aside)
+    Clear,         // the whole canvas drawn on made transparent
+    Composite,     // blend: how what follows is laid over what is drawn (Blend), until the matching Restore
+};
+
+// How a shape is laid over what is drawn already.
+enum class Blend {
+    Over = 0,  // over everything
+    Atop = 1,  // only where something is drawn, in proportion to it (Canvas 2D's source-atop)
 };
 
 // The canvases a list draws on: the page's, and offscreen ones of library.js.
@@ -45,6 +54,8 @@ enum class Surface {
     Page = 0,       // the canvas on the page
     Backdrop = 1,   // what stays drawn under a screen (bars, ground, still backdrops), copied from
     Reference = 2,  // a full redraw from nothing, for the test hook to compare with the page's
+    Layer = 3,      // the dragged piece's own canvas on the page, above the stage, moved
+                    // (mf_place_layer) without drawing the stage again; transparent
 };
 
 // A colour as the list carries it.
@@ -67,8 +78,13 @@ public:
     // What follows draws on `surface`, from no transform; an offscreen one is made width x height
     // if it is not (its pixels are then cleared). Only outside every save().
     void target(Surface surface, int width, int height);
-    // Copies the pixels of `r` (device pixels, no transform) of `from` onto the same pixels.
+    // Copies the pixels of `r` (device pixels) of `from` onto the same pixels, moved by the
+    // current translation (only translate() may be in effect).
     void copy(Surface from, rt::Rect r);
+    // Makes the whole canvas drawn on transparent.
+    void clear();
+    // Lays what follows over what is drawn as `blend` says, until the matching restore().
+    void blend(Blend blend);
 
     void save() override;
     void restore() override;

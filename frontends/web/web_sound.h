@@ -1,6 +1,7 @@
-// The web page's Sound: the game's cues, synthesized once at start-up (assets/sounds.h) and
-// handed to the page (audio.js), which plays them through Web Audio once a first gesture has let
-// it start. A cue is one call into the page; nothing is allocated on the game's side.
+// The web page's Sound: the game's cues, synthesized once the first frame has shown
+// (assets/sounds.h) and handed to the page (audio.js), which plays them through Web Audio once a
+// first gesture has let it start. A cue is one call into the page; nothing is allocated on the
+// game's side.
 #pragma once
 
 #include "assets/sounds.h"
@@ -8,7 +9,7 @@
 
 extern "C" {
 void mf_audio_cue(int cue, const float* samples, int length, int rate);
-void mf_audio_listen();
+int mf_audio_listen();
 void mf_audio_play(int cue);
 }
 
@@ -16,14 +17,21 @@ namespace web {
 
 class WebSound final : public rt::Sound {
 public:
-    // Hands every cue to the page and listens for the gesture that starts the sound.
-    void start() {
+    // Listens for the gesture that starts the sound (none on a page opened with ?mute).
+    void start() { listening_ = mf_audio_listen() != 0; }
+    // Hands every cue to the page, the first time only, and only if the page may play them.
+    void prepare() {
+        if (prepared_ || !listening_) return;
+        prepared_ = true;
         const assets::CueBank bank = assets::synthesizeCues();
         for (std::size_t c = 0; c < bank.size(); ++c)
             mf_audio_cue(static_cast<int>(c), bank[c].data(), static_cast<int>(bank[c].size()), assets::kSampleRate);
-        mf_audio_listen();
     }
     void play(rt::Cue cue) override { mf_audio_play(cue); }
+
+private:
+    bool listening_ = false;
+    bool prepared_ = false;
 };
 
 }  // namespace web

@@ -612,6 +612,105 @@ test('offline after the first visit, and a new build replaces the cached one at 
     await build('third', () => page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update()));
   });
 
+// ---- a phone's processor -------------------------------------------------------------------
+
+// A phone held sideways, as a mid-range phone's processor runs it: 844 x 390 at pixel ratio 3,
+// by touch, with the renderer's processor slowed 4 times.
+const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const THROTTLE = 4;
+const SLOW_FRAME_MS = 25;  // an animation frame interval longer than this is a frame the phone missed
+const MAX_SLOW_FRAMES = 2;
+
+async function throttle(page, rate) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  return cdp;
+}
+
+// A one-second drag of `name` by touch, from its place to `to` (stage), one move an animation
+// frame, and the animation frame intervals meanwhile; after each step the page must show what a
+// full redraw shows (checked after the drag, at the end, and on a few steps between).
+async function phoneDrag(page, name, to, what) {
+  const finger = await touch(page);
+  const from = await toClient(page, await position(page, name));
+  const end = await toClient(page, to);
+  await page.evaluate(() => {
+    window.intervals = { times: [], on: true };
+    const tick = (t) => {
+      if (!window.intervals.on) return;
+      window.intervals.times.push(t);
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  const started = Date.now();
+  await finger.send('touchStart', [from]);
+  let steps = 0;
+  while (Date.now() - started < 1000) {
+    const k = Math.min(1, (Date.now() - started) / 1000);
+    await finger.send('touchMove', [{ x: from.x + (end.x - from.x) * k, y: from.y + (end.y - from.y) * k + 6 * Math.sin(k * 20) }]);
+    ++steps;
+  }
+  await finger.send('touchMove', [end]);
+  const times = await page.evaluate(() => {
+    window.intervals.on = false;
+    return window.intervals.times;
+  });
+  const gaps = times.slice(1).map((t, i) => t - times[i]);
+  const sorted = [...gaps].sort((a, b) => a - b);
+  const slow = gaps.filter((g) => g > SLOW_FRAME_MS);
+  console.log(`  ${what}: ${steps} moves, ${gaps.length} animation frame intervals, median ` +
+    `${(sorted[Math.floor(sorted.length / 2)] || 0).toFixed(1)} ms, longest ${Math.max(0, ...gaps).toFixed(1)} ms, ` +
+    `${slow.length} over ${SLOW_FRAME_MS} ms (at most ${MAX_SLOW_FRAMES})`);
+  const differ = await page.evaluate(() => window.matchfix.differsFromFullRedraw());
+  check(differ === 0, `${what}: mid-drag, ${differ} pixels differ from a full redraw`);
+  await finger.send('touchEnd', []);
+  return slow.length;
+}
+
+test(`a phone's processor (${THROTTLE}x slower, 844 x 390 at ratio 3, touch): the first frame, one-second drags ` +
+  'on easy 1 and on the busiest level', PHONE, async (page, origin) => {
+    const cdp = await throttle(page, THROTTLE);
+    await open(page, origin + '/');
+    const first = await page.evaluate(() => window.matchfix.firstFrame);
+    console.log(`  firstFrame at ${THROTTLE}x: ${first.toFixed(0)} ms from navigation (at most 500 ms)`);
+    const easy = await toClient(page, await position(page, 'easy'));
+    await page.touchscreen.tap(easy.x, easy.y);
+    await waitForState(page, / screen matche1 /, 'a tap on Easy did not open easy 1');
+    await page.waitForTimeout(300);
+    const slowEasy = await phoneDrag(page, 'matche1_6', { x: 165, y: 390 }, `drag on easy 1 at ${THROTTLE}x`);
+
+    // The busiest level: the hard level with the most pieces.
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    const count = (n) => page.evaluate((level) => {
+      let k = 0;
+      while (window.matchfix.pos(`hard${level}_${k + 1}`) !== '') ++k;
+      return k;
+    }, n);
+    await clickOn(page, 'tomenu_easy1').catch(() => clickOn(page, 'prev_easy1'));
+    await waitForState(page, / screen menu /, 'no way back to the main menu from easy 1');
+    await clickOn(page, 'hard');
+    let busiest = { level: 1, pieces: 0 };
+    for (let n = 1; n <= 20; ++n) {
+      await waitForState(page, new RegExp(` screen matche_hard${n} `), `hard ${n} did not open`);
+      const pieces = await count(n);
+      if (pieces > busiest.pieces) busiest = { level: n, pieces };
+      if (n < 20) await clickOn(page, `next_hard${n}`);
+    }
+    for (let n = 20; n > busiest.level; --n) {
+      await clickOn(page, `prev_hard${n}`);
+      await waitForState(page, new RegExp(` screen matche_hard${n - 1} `), `back to hard ${n - 1}`);
+    }
+    const piece = `hard${busiest.level}_1`;
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: THROTTLE });
+    await page.waitForTimeout(300);
+    const slowHard = await phoneDrag(page, piece, { x: 1200, y: 300 },
+      `drag on hard ${busiest.level} (${busiest.pieces} pieces, the busiest) at ${THROTTLE}x`);
+    check(first <= 500, `the first frame took ${first.toFixed(0)} ms at ${THROTTLE}x`);
+    check(slowEasy <= MAX_SLOW_FRAMES && slowHard <= MAX_SLOW_FRAMES,
+      `slow frames during the drags: ${slowEasy} on easy 1, ${slowHard} on hard ${busiest.level}`);
+  });
+
 // ---- running them --------------------------------------------------------------------------
 
 async function main() {
