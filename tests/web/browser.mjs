@@ -565,6 +565,90 @@ test('installable: the manifest of a fullscreen landscape game, its icons PNGs o
       'no 192 and 512 pixel icons');
   });
 
+// ---- the first visit's transfer (this case's own server and page) -------------------------------
+
+const FIRST_VISIT_BUDGET = 150000;  // bytes, gzip -9, as tests/web/size_check.sh counts them
+
+// python3's static server on a free port, as serve() starts it, with every request that reaches it
+// taken from its log on stderr ('... "GET /sw.js HTTP/1.1" 200 -'): path (its query dropped) and status.
+function serveRecorded(dir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
+    const requests = [];
+    let out = '', log = '';
+    server.stderr.on('data', (chunk) => {
+      log += chunk;
+      const lines = log.split('\n');
+      log = lines.pop();
+      for (const line of lines) {
+        const m = line.match(/"([A-Z]+) (\S+) HTTP\/[\d.]+" (\d{3})/);
+        if (m) requests.push({ method: m[1], path: m[2].split('?')[0], status: Number(m[3]) });
+      }
+    });
+    const timer = setTimeout(() => reject(new Error('the static server did not start: ' + out)), 10000);
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const port = out.match(/port (\d+)/);
+      if (port) {
+        clearTimeout(timer);
+        resolve({ server, origin: `http://127.0.0.1:${port[1]}`, requests });
+      }
+    });
+    server.on('exit', (code) => reject(new Error(`the static server exited (${code}): ${out}`)));
+  });
+}
+
+// The file of the site that a path names ('/' is index.html), and its size at gzip -9.
+const siteFile = (p) => (p.endsWith('/') ? p + 'index.html' : p).replace(/^\//, '');
+function gzipSize(file) {
+  const gz = spawnSync('gzip', ['-9', '-c', file], { maxBuffer: 1 << 26 });
+  if (gz.status !== 0) throw new Error(`gzip -9 ${file} failed`);
+  return gz.stdout.length;
+}
+
+test('first visit: every file with a body once, the page, its worker and all the worker keeps within 150,000 bytes gzip -9',
+  { viewport: { width: 1320, height: 720 } }, async (_unused, _origin, { context, site }) => {
+    const { server, origin, requests } = await serveRecorded(site);
+    const page = await context.newPage();
+    const problems = [];
+    watch(page, origin, problems);
+    try {
+      await open(page, origin + '/');
+      await until(page, async () => {
+        await navigator.serviceWorker.ready;
+        return navigator.serviceWorker.controller !== null;
+      }, null, 'no service worker took the page');
+      await page.waitForTimeout(300);  // the server's last log lines
+      check(problems.length === 0, problems.join('; '));
+
+      const byFile = new Map();
+      for (const r of requests) {
+        const file = siteFile(r.path);
+        if (!byFile.has(file)) byFile.set(file, []);
+        byFile.get(file).push(r);
+      }
+      let total = 0;
+      const lines = [], twice = [], wrong = [];
+      for (const [file, list] of byFile) {
+        const bodies = list.filter((r) => r.status === 200).length;
+        const bytes = bodies ? bodies * gzipSize(path.join(site, file)) : 0;
+        total += bytes;
+        if (bodies > 1) twice.push(file);
+        for (const r of list) if ((r.status !== 200 && r.status !== 304) || r.method !== 'GET') wrong.push(`${r.method} ${r.path} ${r.status}`);
+        lines.push(`    ${file.padEnd(28)} ${String(bytes).padStart(6)}  (${list.map((r) => `${r.status} ${r.path}`).join(', ')})`);
+      }
+      console.log(`  first visit: ${total} bytes gzip -9 (budget ${FIRST_VISIT_BUDGET}), ${requests.length} requests`);
+      for (const line of lines) console.log(line);
+      check(wrong.length === 0, `requests answered otherwise than 200 or 304: ${wrong.join(', ')}`);
+      check(twice.length === 0, `fetched with a body more than once: ${twice.join(', ')}`);
+      check(total <= FIRST_VISIT_BUDGET, `a first visit transfers ${total} bytes gzip -9, over ${FIRST_VISIT_BUDGET}`);
+    } finally {
+      await page.close();
+      server.kill();
+    }
+  });
+
 test('offline after the first visit, and a new build replaces the cached one at the next visit',
   { viewport: { width: 1320, height: 720 } }, async (page, origin, { context, site }) => {
     await open(page, origin + '/');
