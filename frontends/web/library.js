@@ -308,6 +308,12 @@ mergeInto(LibraryManager.library, {
     Page.layer = { x: x, y: y, w: w, h: h };
   },
 
+  // What a screen reader says next: the page's polite live region takes the text.
+  mf_say: function (text) {
+    var region = document.getElementById('said');
+    if (region) region.textContent = UTF8ToString(text);
+  },
+
   mf_text_width__deps: ['$Page'],
   mf_text_width: function (text, length, size, bold) {
     var c = Page.context();

@@ -42,6 +42,8 @@ void mf_set_size(int width, int height);
 void mf_draw(const double* ops, int count, const char* text);
 // Plays a list that draws no frame of the page (the test hook's reference).
 void mf_play(const double* ops, int count, const char* text);
+// Hands the page's live region what a screen reader says next.
+void mf_say(const char* text);
 // Shows the dragged piece's layer at device pixel (x, y), w x h, or hides it (w 0).
 void mf_place_layer(int x, int y, int w, int h, double cssPerPixelX, double cssPerPixelY);
 // Shows the hand cursor over the canvas, or the arrow.
@@ -141,6 +143,7 @@ private:
     bool drawnBanner_ = false;
     bool handShown_ = false;
     bool firstFrameDrawn_ = false;
+    rt::Atom announced_ = rt::kNoAtom;  // the label last told to a screen reader
     bool playAgainShown_ = false;  // the game has exited; the page waits for a tap
     std::intptr_t loop_ = 0;       // the animation frame loop that plays the current game
 };
@@ -192,12 +195,19 @@ void App::layoutChanged() {
     showPlayAgain();
 }
 
-// After every event handed to the game and every tick: the cursor follows what lies under the
-// pointer, and an exit shows the page that starts a new game.
+// After every event handed to the game and every tick: a new label is told to a screen reader
+// (shell::announcement), the cursor follows what lies under the pointer, and an exit shows the
+// page that starts a new game.
 void App::afterInput() {
     if (player().exited()) {
         if (!playAgainShown_) showPlayAgain();
         return;
+    }
+    const rt::Atom label = player().label();
+    if (label != rt::kNoAtom && label != announced_) {
+        announced_ = label;  // a level's loop back to its label says nothing again
+        const std::string said = shell::announcement(*game_);
+        if (!said.empty()) mf_say(said.c_str());
     }
     const bool hand = player().cursorIsHand();
     if (hand == handShown_) return;
@@ -241,6 +251,7 @@ void App::showPlayAgain() {
     handShown_ = false;
     if (!shownLayer_.empty()) mf_place_layer(0, 0, 0, 0, 1, 1);
     shownLayer_ = layerAt_ = {};
+    mf_say(kPlayAgain.data());
     if (layout_.width <= 0 || layout_.height <= 0) return;
     canvas_.begin();
     canvas_.fillRect({0, 0, static_cast<double>(layout_.width), static_cast<double>(layout_.height)}, kLetterbox);
@@ -256,6 +267,7 @@ void App::playAgain() {
     game_ = newGame();
     ads_ = assets::HouseAds();
     drawnBanner_ = false;
+    announced_ = rt::kNoAtom;
     dirty_ = true;
     ticks_ = TickCounter();
     ++loop_;

@@ -149,6 +149,8 @@ async function logLabels(page) {
 }
 const labelsSeen = (page) => page.evaluate(() => window.labelsSeen);
 
+const SLOW_FRAME_MS = 25;  // an animation frame interval longer than this is a frame a phone missed
+
 // The animation frames of the page and the frames the game drew, from start to stop, with the
 // main thread's time in scripts and in all its tasks meanwhile (Chromium's own counters).
 async function metrics(cdp) {
@@ -180,12 +182,15 @@ async function stopFrameLog(page, log, what) {
   const sorted = [...gaps].sort((a, b) => a - b);
   const median = sorted[Math.floor(sorted.length / 2)] || 0;
   const late = gaps.filter((g) => g > median * 1.5).length;
+  const slow = gaps.filter((g) => g > SLOW_FRAME_MS).length;
   const mean = gaps.reduce((a, b) => a + b, 0) / (gaps.length || 1);
   const per = (ms) => (seen.drawn ? ms / seen.drawn : 0).toFixed(2);
   console.log(`  ${what}: ${seen.times.length} animation frames, ${seen.drawn} drawn; ` +
     `frame time mean ${mean.toFixed(1)} ms, median ${median.toFixed(1)} ms, max ` +
-    `${Math.max(0, ...gaps).toFixed(1)} ms, ${late} over 1.5 x the median; main thread per drawn frame: ` +
-    `${per(end.script - log.start.script)} ms in scripts, ${per(end.tasks - log.start.tasks)} ms in all tasks`);
+    `${Math.max(0, ...gaps).toFixed(1)} ms, ${late} over 1.5 x the median, ${slow} over ${SLOW_FRAME_MS} ms; ` +
+    `main thread per drawn frame: ${per(end.script - log.start.script)} ms in scripts, ` +
+    `${per(end.tasks - log.start.tasks)} ms in all tasks`);
+  return { slow };
 }
 
 // The success sequence of easy 1's first rule: it starts within one pass and holds on its stop frame.
@@ -237,9 +242,10 @@ test('mouse: load, the hand cursor, Easy, a drag to the first snap (out of the w
     const started = Date.now();
     await open(page, origin + '/');
     const first = await page.evaluate(() => window.matchfix.firstFrame);
-    console.log(`  firstFrame: ${first.toFixed(0)} ms from navigation (target at most 300 ms), ` +
+    console.log(`  firstFrame: ${first.toFixed(0)} ms from navigation (at most 200 ms), ` +
       `hook after ${Date.now() - started} ms of wall time`);
     check(typeof first === 'number' && first > 0, 'firstFrame is not a time');
+    check(first <= 200, `the first frame took ${first.toFixed(0)} ms`);
     check(await page.title() === 'Matchfix', 'the page has no title');
     check(/^frame \d+ playing label \S+ screen menu overlay hidden exited no banners \d+$/.test(await state(page)),
       `state at start: ${await state(page)}`);
@@ -342,6 +348,45 @@ test('partial redraws: each drag frame, the success sequence and a new layout sh
     await page.setViewportSize({ width: 500, height: 800 });
     await page.waitForFunction(() => document.getElementById('stage').width === 750);
     await differs('portrait, with the hint');
+  });
+
+// What assistive technology reads: the canvas's label, and a polite live region that says each
+// screen's name, a level's equation as it is entered and "Solved" with the solved equation; the
+// word about WebAssembly only where it is missing.
+test('a screen reader: the canvas labelled, the live region says the screen, the level and the solve',
+  { viewport: { width: 1320, height: 720 } }, async (page, origin) => {
+    await open(page, origin + '/');
+    const page_ = await page.evaluate(() => {
+      const said = document.getElementById('said');
+      return {
+        label: document.getElementById('stage').getAttribute('aria-label'),
+        live: said && said.getAttribute('aria-live'),
+        missingShown: !document.getElementById('missing').hidden,
+        canvasText: document.getElementById('stage').textContent,
+      };
+    });
+    check(/Matchfix/.test(page_.label || ''), `the canvas's label is ${page_.label}`);
+    check(page_.live === 'polite', `the live region is ${page_.live}`);
+    check(!page_.missingShown && page_.canvasText === '', 'the word about WebAssembly shows while the game runs');
+    const said = () => page.evaluate(() => document.getElementById('said').textContent);
+    const hears = (text, what) => until(page, (t) => document.getElementById('said').textContent === t, text,
+      async () => `${what}: the live region says "${await said()}", not "${text}"`);
+    await hears('Main menu', 'at start');
+    await clickOn(page, 'easy');
+    await hears('Easy 1: 5 + 9 = 9', 'easy 1 entered');
+    const from = await toClient(page, await position(page, 'matche1_6'));
+    const to = await toClient(page, { x: 165, y: 390 });
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 4 });
+    await page.mouse.up();
+    await hears('Solved: 6 + 3 = 9', 'easy 1 solved');
+    // The level's loops say nothing more; the next level says its own equation.
+    await page.waitForTimeout(300);
+    check(await said() === 'Solved: 6 + 3 = 9', `held on the solve, the live region says "${await said()}"`);
+    await clickOn(page, 'next_easy1');
+    await until(page, () => /^Easy 2: /.test(document.getElementById('said').textContent), null,
+      async () => `easy 2 entered: the live region says "${await said()}"`);
   });
 
 test('mouse: Next and Previous walk the easy levels and back to the menu', { viewport: { width: 1320, height: 720 } },
@@ -702,7 +747,6 @@ test('offline after the first visit, and a new build replaces the cached one at 
 // by touch, with the renderer's processor slowed 4 times.
 const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const THROTTLE = 4;
-const SLOW_FRAME_MS = 25;  // an animation frame interval longer than this is a frame the phone missed
 const MAX_SLOW_FRAMES = 2;
 
 async function throttle(page, rate) {
@@ -711,45 +755,25 @@ async function throttle(page, rate) {
   return cdp;
 }
 
-// A one-second drag of `name` by touch, from its place to `to` (stage), one move an animation
-// frame, and the animation frame intervals meanwhile; after each step the page must show what a
-// full redraw shows (checked after the drag, at the end, and on a few steps between).
+// A one-second drag of `name` by touch, from its place towards `to` (stage), a move each time the
+// browser has taken the last, its animation frames logged (stopFrameLog); midway through, the
+// page must show what a full redraw shows. The number of frames over SLOW_FRAME_MS.
 async function phoneDrag(page, name, to, what) {
   const finger = await touch(page);
   const from = await toClient(page, await position(page, name));
   const end = await toClient(page, to);
-  await page.evaluate(() => {
-    window.intervals = { times: [], on: true };
-    const tick = (t) => {
-      if (!window.intervals.on) return;
-      window.intervals.times.push(t);
-      requestAnimationFrame(tick);
-    };
-    requestAnimationFrame(tick);
-  });
+  const log = await startFrameLog(page);
   const started = Date.now();
   await finger.send('touchStart', [from]);
-  let steps = 0;
   while (Date.now() - started < 1000) {
     const k = Math.min(1, (Date.now() - started) / 1000);
     await finger.send('touchMove', [{ x: from.x + (end.x - from.x) * k, y: from.y + (end.y - from.y) * k + 6 * Math.sin(k * 20) }]);
-    ++steps;
   }
-  await finger.send('touchMove', [end]);
-  const times = await page.evaluate(() => {
-    window.intervals.on = false;
-    return window.intervals.times;
-  });
-  const gaps = times.slice(1).map((t, i) => t - times[i]);
-  const sorted = [...gaps].sort((a, b) => a - b);
-  const slow = gaps.filter((g) => g > SLOW_FRAME_MS);
-  console.log(`  ${what}: ${steps} moves, ${gaps.length} animation frame intervals, median ` +
-    `${(sorted[Math.floor(sorted.length / 2)] || 0).toFixed(1)} ms, longest ${Math.max(0, ...gaps).toFixed(1)} ms, ` +
-    `${slow.length} over ${SLOW_FRAME_MS} ms (at most ${MAX_SLOW_FRAMES})`);
+  const { slow } = await stopFrameLog(page, log, what);
   const differ = await page.evaluate(() => window.matchfix.differsFromFullRedraw());
   check(differ === 0, `${what}: mid-drag, ${differ} pixels differ from a full redraw`);
   await finger.send('touchEnd', []);
-  return slow.length;
+  return slow;
 }
 
 test(`a phone's processor (${THROTTLE}x slower, 844 x 390 at ratio 3, touch): the first frame, one-second drags ` +
@@ -771,7 +795,7 @@ test(`a phone's processor (${THROTTLE}x slower, 844 x 390 at ratio 3, touch): th
       while (window.matchfix.pos(`hard${level}_${k + 1}`) !== '') ++k;
       return k;
     }, n);
-    await clickOn(page, 'tomenu_easy1').catch(() => clickOn(page, 'prev_easy1'));
+    await clickOn(page, 'tomenu_easy');
     await waitForState(page, / screen menu /, 'no way back to the main menu from easy 1');
     await clickOn(page, 'hard');
     let busiest = { level: 1, pieces: 0 };
