@@ -25,7 +25,9 @@ const BAR = [0x1e, 0x17, 0x12];  // the letterbox bars
 
 // ---- set-up --------------------------------------------------------------------------------
 
-// The engine the cases run in (engines.mjs), launched by main().
+// The engine the cases run in (engines.mjs), launched by main(). A case asks it for what not
+// every engine does: engine.can('touch cancel') before such a step, `await engine.throttle(page,
+// 4)` (false, and said, where the processor cannot be slowed) before figures that need it.
 let engine = null;
 
 // A copy of the site's files (those the service worker keeps, and the worker), so that the
