@@ -46,6 +46,7 @@ const LACKS = {
       'the fingers still arrive as touch events and touch pointers)',
   },
 };
+// Firefox's list names every feature there is to ask about: a name outside it is a slip.
 function can(engine, feature) {
   if (!(feature in LACKS.firefox)) throw new Error(`no such feature: ${feature}`);
   const reason = LACKS[engine][feature];
