@@ -155,7 +155,10 @@ void Player::enter(int frame) {
 
 void Player::create(InstanceId id) {
     Instance& in = instances_[id];
-    if (drag_ == id) drag_ = kNoInstance;
+    if (drag_ == id) {
+        if (dragLayer_) noteChange(liftedFrom_);
+        drag_ = kNoInstance;
+    }
     in.position = timeline_.placements[id].home;
     in.live = true;
     noteChange(bounds(id));
@@ -172,7 +175,10 @@ void Player::remove(InstanceId id) {
     in.live = false;
     in.handlerCount = 0;
     ++in.generation;
-    if (drag_ == id) drag_ = kNoInstance;
+    if (drag_ == id) {
+        if (dragLayer_) noteChange(liftedFrom_);
+        drag_ = kNoInstance;
+    }
     if (pressed_ == id) pressed_ = kNoInstance;
 }
 
@@ -275,22 +281,32 @@ void Player::startDrag(InstanceId id) {
     stopDrag();
     drag_ = id;
     grab_ = instances_[id].position - pointer_;
-    if (dragLayer_) noteLifted(id);  // it leaves the rest for its layer
+    if (dragLayer_) {  // nothing shown changes until the drag ends
+        liftedFrom_ = bounds(id);
+        ++revision_;
+    }
 }
 
 void Player::stopDrag() {
-    if (dragLayer_ && live(drag_)) noteLifted(drag_);  // back among the rest, where it stands
+    if (dragLayer_ && live(drag_)) landLifted(drag_);
     drag_ = kNoInstance;
 }
 
 void Player::setDragLayer(bool on) {
     if (on == dragLayer_) return;
-    if (live(drag_)) noteLifted(drag_);
+    if (live(drag_)) {
+        if (dragLayer_) landLifted(drag_);
+        else liftedFrom_ = bounds(drag_);
+    }
     dragLayer_ = on;
 }
 
-void Player::noteLifted(InstanceId id) {
+// The lifted instance rejoins the rest: it has left the place where it was lifted, and shows
+// where it stands.
+void Player::landLifted(InstanceId id) {
+    noteChange(liftedFrom_);
     noteChange(bounds(id));
+    liftedFrom_ = {};
     ++revision_;
 }
 

@@ -124,12 +124,15 @@ public:
     InstanceId dragged() const { return drag_; }
 
     // A renderer that shows the dragged instance on a layer of its own, moved over the rest of
-    // the display without redrawing it, turns this on. The dragged instance is then lifted: its
-    // moves note no change (revision() still changes), and its bounds are noted where it leaves
-    // the rest at the start of a drag and where it rejoins them at the end. Off by default.
+    // the display, turns this on; it shows the place that the instance left on a patch of its own
+    // as well, so that nothing beneath changes until the drag ends. The dragged instance is then
+    // lifted: neither the start of the drag nor its moves note a change (revision() still
+    // changes); its end notes the place it left (liftedFrom) and where it lands. Off by default.
     void setDragLayer(bool on);
     // The instance that such a layer shows now, or kNoInstance: the dragged one, with the layer on.
     InstanceId lifted() const { return dragLayer_ ? drag_ : kNoInstance; }
+    // Where the lifted instance's drawing reached as it was lifted (empty when none is).
+    Rect liftedFrom() const { return lifted() != kNoInstance ? liftedFrom_ : Rect{}; }
 
     // ---- children added by code: above the timeline, untouched by frame changes ---------------
     // Each new child lies above every other. A child may lie inside another (`parent`, a live
@@ -227,8 +230,7 @@ private:
     Shown shown(InstanceId id) const;
     Rect bounds(InstanceId id) const;
     void noteChange(Rect r);
-    // The dragged instance goes onto its layer or comes back from it: the rest changes beneath it.
-    void noteLifted(InstanceId id);
+    void landLifted(InstanceId id);
     bool isChild(InstanceId id) const { return id >= timeline_.placements.size(); }
     const Child& child(InstanceId id) const { return childSlots_[id - timeline_.placements.size()]; }
 
@@ -257,6 +259,7 @@ private:
     InstanceId drag_ = kNoInstance;
     Point grab_;
     bool dragLayer_ = false;
+    Rect liftedFrom_;
 
     std::array<Registration, 4> appHandlers_{};
     std::uint8_t appHandlerCount_ = 0;

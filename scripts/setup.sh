@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing need, when it is missing: Debian packages, and the
-# npm module of the browser test (from tests/web/package-lock.json).
+# npm modules of the browser test (from tests/web/package-lock.json).
 # Safe to run again: it installs nothing that is already there.
 #
 # usage: scripts/setup.sh [desktop] [web] [test]   (no argument: all three)
 #   desktop  build and play the desktop window
 #   web      build and serve the browser version
-#   test     everything ./test runs besides (test frameworks, Xvfb, Chromium, playwright-core,
+#   test     everything ./test runs besides (test frameworks, Xvfb, Chromium and playwright-core,
+#            Firefox ESR and puppeteer-core, which drives the installed Firefox and downloads none,
 #            the ARM cross compiler and qemu, clang and libFuzzer for the fuzz targets, valgrind
 #            for the instruction counts, GNU time for bench/startup.sh, and what builds and
 #            checks the Debian package: dpkg-shlibdeps, file, desktop-file-validate)
@@ -15,7 +16,7 @@ cd "$(dirname "$0")/.."
 
 desktop=(g++ cmake make pkg-config libsdl2-dev libcairo2-dev libfreetype-dev fonts-dejavu-core)
 web=(cmake make emscripten node-acorn python3 fonts-dejavu-core python3-fonttools python3-brotli)
-test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool chromium g++-aarch64-linux-gnu qemu-user
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool chromium firefox-esr g++-aarch64-linux-gnu qemu-user
       clang-14 libfuzzer-14-dev valgrind time dpkg-dev file desktop-file-utils)
 
 [ $# -gt 0 ] || set -- desktop web test
@@ -55,13 +56,15 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The browser test's npm module, as the lock file pins it; again only when the lock changed.
+# The browser test's npm modules, as the lock file pins them; again only when the lock changed.
+# puppeteer-core fetches no browser of its own; PUPPETEER_SKIP_DOWNLOAD keeps it so for any module
+# that would.
 if [ $npm = yes ]; then
     lock=tests/web/package-lock.json
     stamp=tests/web/node_modules/.matchfix-lock
     if ! cmp -s "$lock" "$stamp" 2>/dev/null; then
         echo "setup: installing the browser test's npm modules (tests/web)"
-        npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+        PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
         cp "$lock" "$stamp"
     fi
 fi

@@ -1158,9 +1158,10 @@ TEST(RuntimePointer, TheRevisionChangesExactlyWhenSomethingShownChanges) {
     }
 }
 
-// A renderer that shows the dragged piece on a layer of its own: with the layer on, the piece's
-// moves note no change beneath it (the revision still moves), and its start and end do; with the
-// layer off, every move is a change.
+// A renderer that shows the dragged piece on a layer of its own, and the place it left on a patch:
+// with the layer on, neither the drag's start nor its moves change anything beneath (the revision
+// still moves), and its end notes the place left and the place landed on; with the layer off,
+// every move is a change.
 TEST(RuntimePointer, ADragOnItsOwnLayerChangesNothingBeneathItUntilItEnds) {
     for (const bool layer : {true, false}) {
         SCOPED_TRACE(layer ? "the layer on" : "the layer off");
@@ -1168,12 +1169,14 @@ TEST(RuntimePointer, ADragOnItsOwnLayerChangesNothingBeneathItUntilItEnds) {
         r.player.setDragLayer(layer);
         holdWithGrab(r, {r.reg("p1", Event::Release, "drop")});
         r.player.markDrawn();
+        std::uint64_t revision = r.player.revision();
         r.press({300, 300});
         ASSERT_EQ(r.player.dragged(), r.id("p1"));
         EXPECT_EQ(r.player.lifted(), layer ? r.id("p1") : kNoInstance);
-        EXPECT_EQ(!r.player.changes().empty(), layer) << "the drag's start";
-        r.player.markDrawn();
-        const std::uint64_t revision = r.player.revision();
+        EXPECT_EQ(r.player.liftedFrom().empty(), !layer);
+        EXPECT_EQ(r.player.revision() != revision, layer) << "the drag's start";
+        EXPECT_TRUE(r.player.changes().empty()) << "the drag's start";
+        revision = r.player.revision();
         r.move({350, 320});
         EXPECT_NE(r.player.revision(), revision);
         EXPECT_EQ(r.player.changes().empty(), layer) << "a move";
@@ -1181,6 +1184,7 @@ TEST(RuntimePointer, ADragOnItsOwnLayerChangesNothingBeneathItUntilItEnds) {
         r.release({350, 320});
         EXPECT_EQ(r.player.dragged(), kNoInstance);
         EXPECT_EQ(r.player.lifted(), kNoInstance);
+        EXPECT_TRUE(r.player.liftedFrom().empty());
         EXPECT_EQ(!r.player.changes().empty(), layer) << "the drag's end";
     }
 }

@@ -24,14 +24,15 @@ mergeInto(LibraryManager.library, {
       return Page.ctx;
     },
 
-    // The context of surface n (web::Surface): the page's canvas, an offscreen canvas, or the
-    // dragged piece's layer on the page, made width x height if it is not.
+    // The context of surface n (web::Surface): the page's canvas, an offscreen canvas, or one of
+    // the drag's layers on the page, made width x height if it is not.
     surface: function (n, width, height) {
       Page.context();
       if (n === 0) return Page.ctx;
       var c = Page.surfaces[n];
       if (!c) {
-        c = (n === 3 ? Page.makeLayer() : document.createElement('canvas')).getContext('2d', { alpha: n === 3 });
+        var layer = Page.layers[n];
+        c = (layer ? Page.makeLayer(layer.id) : document.createElement('canvas')).getContext('2d', { alpha: n === 3 });
         Page.surfaces[n] = c;
       }
       if (c.canvas.width !== width || c.canvas.height !== height) {
@@ -41,14 +42,19 @@ mergeInto(LibraryManager.library, {
       return c;
     },
 
-    // The dragged piece's layer: a small transparent canvas above the page's, which takes no
-    // pointer events and which the compositor moves (mf_place_layer); made with the page's first
-    // frame, so that the first drag finds it ready, and hidden while no piece is lifted.
-    layer: { x: 0, y: 0, w: 0, h: 0 },
+    // The drag's layers, small canvases above the page's that take no pointer events and that the
+    // compositor places (mf_place_layer), by surface: the patch over the place that the dragged
+    // piece left (opaque), and the dragged piece (transparent), above it. Made with the page's
+    // first frame, so that the first drag finds them ready; hidden while no piece is lifted.
+    layers: { 4: { id: 'patch', x: 0, y: 0, w: 0, h: 0 }, 3: { id: 'lifted', x: 0, y: 0, w: 0, h: 0 } },
+    // Laid over the canvas by the browser, a layer's pixels round apart from the same shapes
+    // drawn onto the canvas itself: under a layer, a channel of the test hook's comparison may
+    // differ by this much.
     layerRounding: 8,
-    makeLayer: function () {
+    makeLayer: function (id) {
       var canvas = document.createElement('canvas');
-      canvas.id = 'lifted';
+      canvas.id = id;
+      canvas.className = 'layer';
       canvas.setAttribute('aria-hidden', 'true');
       canvas.width = canvas.height = 1;
       canvas.style.visibility = 'hidden';
@@ -126,14 +132,24 @@ mergeInto(LibraryManager.library, {
           shown.canvas.width = w;
           shown.canvas.height = h;
           shown.drawImage(page.canvas, 0, 0);
-          var layer = Page.surfaces[3], at = Page.layer;
-          if (layer && at.w > 0) shown.drawImage(layer.canvas, at.x, at.y);
+          var under = [];
+          [4, 3].forEach(function (n) {
+            var at = Page.layers[n];
+            if (!Page.surfaces[n] || at.w <= 0) return;
+            shown.drawImage(Page.surfaces[n].canvas, at.x, at.y);
+            under.push(at);
+          });
           var a = shown.getImageData(0, 0, w, h).data, b = reference.getImageData(0, 0, w, h).data;
-          // The browser lays the layer's smoothed edges over the canvas and rounds them apart
-          // from the same shapes drawn onto it: under the layer, a channel may differ that much.
-          var differ = 0, x0 = at.x, x1 = at.x + (layer ? at.w : 0), y0 = at.y, y1 = at.y + at.h;
+          var inLayer = function (x, y) {
+            for (var n = 0; n < under.length; ++n) {
+              var at = under[n];
+              if (x >= at.x && x < at.x + at.w && y >= at.y && y < at.y + at.h) return true;
+            }
+            return false;
+          };
+          var differ = 0;
           for (var k = 0, x = 0, y = 0; k < a.length; k += 4) {
-            var tolerance = x >= x0 && x < x1 && y >= y0 && y < y1 ? Page.layerRounding : 0;
+            var tolerance = under.length && inLayer(x, y) ? Page.layerRounding : 0;
             if (Math.abs(a[k] - b[k]) > tolerance || Math.abs(a[k + 1] - b[k + 1]) > tolerance ||
                 Math.abs(a[k + 2] - b[k + 2]) > tolerance) ++differ;
             if (++x === w) {
@@ -146,6 +162,7 @@ mergeInto(LibraryManager.library, {
         firstFrame: performance.now(),
       });
       Object.defineProperty(window, 'matchfix', { value: hook, enumerable: true });
+      Page.surface(4, 1, 1);
       Page.surface(3, 1, 1);
 
       if (!('serviceWorker' in navigator)) return;
@@ -291,21 +308,24 @@ mergeInto(LibraryManager.library, {
     Page.font = '';
   },
 
-  // Shows the dragged piece's layer with its top left corner on device pixel (x, y) of the
+  // Shows the drag's layer on surface n with its top left corner on device pixel (x, y) of the
   // page's canvas, w x h device pixels (as drawn), or hides it (w 0). Only the compositor's
   // transform changes while the size stays; `cssPerPixel` turns device pixels into CSS pixels.
   mf_place_layer__deps: ['$Page'],
-  mf_place_layer: function (x, y, w, h, cssPerPixelX, cssPerPixelY) {
-    var layer = Page.surfaces[3];
-    if (!layer) return;
-    var at = Page.layer, style = layer.canvas.style;
+  mf_place_layer: function (n, x, y, w, h, cssPerPixelX, cssPerPixelY) {
+    var layer = Page.surfaces[n], at = Page.layers[n];
+    if (!layer || !at) return;
+    var style = layer.canvas.style;
     style.visibility = w > 0 ? 'visible' : 'hidden';
     if (w > 0 && (w !== at.w || h !== at.h)) {
       style.width = w * cssPerPixelX + 'px';
       style.height = h * cssPerPixelY + 'px';
     }
     if (w > 0) style.transform = 'translate(' + x * cssPerPixelX + 'px,' + y * cssPerPixelY + 'px)';
-    Page.layer = { x: x, y: y, w: w, h: h };
+    at.x = x;
+    at.y = y;
+    at.w = w;
+    at.h = h;
   },
 
   // What a screen reader says next: the page's polite live region takes the text.

@@ -44,8 +44,8 @@ void mf_draw(const double* ops, int count, const char* text);
 void mf_play(const double* ops, int count, const char* text);
 // Hands the page's live region what a screen reader says next.
 void mf_say(const char* text);
-// Shows the dragged piece's layer at device pixel (x, y), w x h, or hides it (w 0).
-void mf_place_layer(int x, int y, int w, int h, double cssPerPixelX, double cssPerPixelY);
+// Shows the drag's layer on `surface` (web::Surface) at device pixel (x, y), w x h, or hides it (w 0).
+void mf_place_layer(int surface, int x, int y, int w, int h, double cssPerPixelX, double cssPerPixelY);
 // Shows the hand cursor over the canvas, or the arrow.
 void mf_set_cursor(int hand);
 // Writes the processor architecture that the browser reports ("ARM" on ARM devices), NUL-terminated.
@@ -99,6 +99,8 @@ public:
     // the loop; a loop that a new game has replaced ends at its next frame.
     bool frame(double nowMs, std::intptr_t loop);
     void startLoop() { emscripten_request_animation_frame_loop(onAnimationFrame, reinterpret_cast<void*>(loop_)); }
+    // The first frame, at once rather than at the next animation frame.
+    void drawNow() { frame(emscripten_get_now(), loop_); }
 
     const shell::Game& game() const { return *game_; }
     int bannerRequests() const { return ads_.bannerRequests(); }
@@ -119,7 +121,8 @@ private:
     void drawBackdrop();
     void keepBackdrop();
     void drawRegion(rt::PixelRect region, const rt::StageFit& fit);
-    void drawLayer(const rt::StageFit& fit);
+    rt::PixelRect drawPatch(const rt::StageFit& fit, bool beneathChanged);
+    rt::PixelRect drawLayer(const rt::StageFit& fit);
     rt::PixelRect grown(rt::PixelRect region, const rt::StageFit& fit) const;
     void paint(rt::PixelRect region, rt::InstanceId leftOut);
     void toStage();
@@ -132,8 +135,13 @@ private:
     Layout layout_;
     rt::StillBackdrop still_;    // the screen's still backdrops, as last drawn
     bool backdropKept_ = false;  // the backdrop canvas holds them at this layout
-    rt::PixelRect layerAt_{};    // where the dragged piece's layer is drawn (empty: nowhere)
-    rt::PixelRect shownLayer_{}; // where the page shows it (empty: hidden)
+    // The drag's canvases above the stage: where each is drawn and where the page shows it.
+    struct PageLayer {
+        Surface surface;
+        rt::PixelRect drawn{}, shown{};
+    };
+    PageLayer lifted_{Surface::Layer}, patch_{Surface::Patch};
+    void place(PageLayer& layer, rt::PixelRect at);
     std::array<rt::PixelRect, rt::Player::kMaxChanges> regions_{};
     TickCounter ticks_;
     double pixelRatio_ = 0;
@@ -249,8 +257,8 @@ void App::showPlayAgain() {
     playAgainShown_ = true;
     if (handShown_) mf_set_cursor(0);
     handShown_ = false;
-    if (!shownLayer_.empty()) mf_place_layer(0, 0, 0, 0, 1, 1);
-    shownLayer_ = layerAt_ = {};
+    place(lifted_, {});
+    place(patch_, {});
     mf_say(kPlayAgain.data());
     if (layout_.width <= 0 || layout_.height <= 0) return;
     canvas_.begin();
@@ -282,8 +290,9 @@ void App::playAgain() {
 // still backdrops of the screen and the portrait hint) is drawn once per canvas size and screen,
 // at the first partial redraw, so that a new screen's first frame costs no more than itself.
 //
-// A dragged piece is drawn on a layer of its own (rt::Player::lifted), which the page moves: its
-// moves draw nothing else, so that the browser need not take the whole canvas anew each frame.
+// A dragged piece is drawn on a layer of its own (rt::Player::lifted), which the page moves, and
+// the place it left on a patch laid over it: the canvas beneath changes only as the drag ends, so
+// that the browser need not take the whole canvas anew while the piece moves.
 void App::draw() {
     rt::Player& p = player();
     bool full = dirty_ || ads_.bannerShown() != drawnBanner_;
@@ -298,10 +307,10 @@ void App::draw() {
         full = true;
     }
     const rt::StageFit fit{layout_.scale, layout_.offsetX, layout_.offsetY};
+    std::size_t count = 0;
     if (full) {
         drawWhole();
     } else {
-        std::size_t count = 0;
         for (const rt::Rect& r : p.changes()) {
             const rt::PixelRect d = rt::devicePixels(r, fit, layout_.width, layout_.height);
             if (!d.empty()) regions_[count++] = d;
@@ -310,13 +319,19 @@ void App::draw() {
         for (std::size_t k = 0; k < count; ++k) drawRegion(regions_[k], fit);
     }
     p.markDrawn();
-    drawLayer(fit);
+    const rt::PixelRect patch = drawPatch(fit, full || count > 0);
+    const rt::PixelRect lifted = drawLayer(fit);
     mf_draw(canvas_.ops(), canvas_.opCount(), canvas_.textBytes());
     firstFrameDrawn_ = true;
-    if (!(layerAt_ == shownLayer_)) {
-        shownLayer_ = layerAt_;
-        mf_place_layer(layerAt_.x, layerAt_.y, layerAt_.w, layerAt_.h, 1 / deviceX(layout_), 1 / deviceY(layout_));
-    }
+    place(patch_, patch);
+    place(lifted_, lifted);
+}
+
+// Shows `layer` at `at` on the page (empty: hides it), if it does not show there already.
+void App::place(PageLayer& layer, rt::PixelRect at) {
+    if (at == layer.shown) return;
+    layer.shown = at;
+    mf_place_layer(static_cast<int>(layer.surface), at.x, at.y, at.w, at.h, 1 / deviceX(layout_), 1 / deviceY(layout_));
 }
 
 // The whole canvas, straight onto it: the bars, the ground and every shape of the screen but the
@@ -358,24 +373,41 @@ void App::keepBackdrop() {
     mf_play(canvas_.ops(), canvas_.opCount(), canvas_.textBytes());
 }
 
+// The patch over the place that the lifted piece left: what lies there without it, as a partial
+// redraw draws it (grown until no shape is cut), drawn when the piece is lifted and again only
+// when something beneath changes. Where the page shows it (empty: nowhere).
+rt::PixelRect App::drawPatch(const rt::StageFit& fit, bool beneathChanged) {
+    const rt::Player& p = player();
+    const rt::Rect from = rt::intersect(p.liftedFrom(), rt::kStageRect);
+    if (p.lifted() == rt::kNoInstance || from.empty()) return patch_.drawn = {};
+    const rt::PixelRect region = grown(rt::devicePixels(from, fit, layout_.width, layout_.height), fit);
+    if (region.empty() || (region == patch_.drawn && !beneathChanged)) return patch_.drawn = region;
+    if (!backdropKept_) drawBackdrop();
+    patch_.drawn = region;
+    canvas_.target(Surface::Patch, region.w, region.h);
+    canvas_.save();
+    canvas_.translate(-region.x, -region.y);
+    paint(region, p.lifted());
+    canvas_.restore();
+    return region;
+}
+
 // The lifted piece on its layer: the device pixels that its drawing reaches, where it is drawn as
 // on the canvas (the layer's corner is a whole pixel of it, so every edge falls as it would
-// there), and over it, only where it is drawn, whatever lies above it. The page shows the layer
-// there once the frame's list has played (draw).
-void App::drawLayer(const rt::StageFit& fit) {
+// there), and over it, only where it is drawn, whatever lies above it. Where the page shows it
+// (empty: nowhere).
+rt::PixelRect App::drawLayer(const rt::StageFit& fit) {
     const rt::Player& p = player();
     const rt::InstanceId lifted = p.lifted();
-    layerAt_ = {};
-    if (lifted == rt::kNoInstance) return;
+    if (lifted == rt::kNoInstance) return {};
     rt::Shown piece{};
     p.forEachShown([&](const rt::Shown& s) {
         if (s.id == lifted) piece = s;
     });
-    if (piece.id != lifted) return;
+    if (piece.id != lifted) return {};
     const rt::Rect bounds = rt::intersect(piece.bounds, rt::kStageRect);
     const rt::PixelRect at = rt::devicePixels(bounds, fit, layout_.width, layout_.height);
-    if (bounds.empty() || at.empty()) return;
-    layerAt_ = at;
+    if (bounds.empty() || at.empty()) return {};
     canvas_.target(Surface::Layer, at.w, at.h);
     canvas_.clear();
     canvas_.save();
@@ -390,6 +422,7 @@ void App::drawLayer(const rt::StageFit& fit) {
     });
     if (drawnBanner_ && rt::overlap(assets::bannerBounds(), bounds)) assets::drawBanner(canvas_);
     canvas_.restore();
+    return at;
 }
 
 // One changed rectangle of the canvas, grown until no shape drawn in it is cut by its edge: drawn
@@ -531,6 +564,7 @@ int main() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, web::onVisibility);
     app.start();
     mf_listen();
+    app.drawNow();
     app.startLoop();
     return 0;
 }

@@ -56,6 +56,8 @@ enum class Surface {
     Reference = 2,  // a full redraw from nothing, for the test hook to compare with the page's
     Layer = 3,      // the dragged piece's own canvas on the page, above the stage, moved
                     // (mf_place_layer) without drawing the stage again; transparent
+    Patch = 4,      // the canvas on the page over the place that the dragged piece left, showing
+                    // what lies there without it until the drag ends (then the stage shows it)
 };
 
 // A colour as the list carries it.

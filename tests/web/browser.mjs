@@ -1,16 +1,23 @@
 // The browser test of the web version: the built page (build-web/) served by python3's static
-// server, as ./play --web serves it, and played in headless Chromium through playwright-core, by
-// mouse and by touch, through the test hook window.matchfix. Any console error, page error,
-// failed request or request beyond the page's own files fails the case it happens in.
+// server, as ./play --web serves it, and played in one headless browser engine, by mouse and by
+// touch, through the test hook window.matchfix. Any console error, page error, failed request or
+// request beyond the page's own files fails the case it happens in.
 //
-// usage: node browser.mjs SITE_DIR        (MATCHFIX_WEB_CASE=TEXT: only the cases whose name holds TEXT)
-// Chromium is the one on PATH (chromium, chromium-browser) or $MATCHFIX_CHROMIUM.
-// Exit status: 0 passed, 1 failed, 77 skipped (no Chromium or no playwright-core).
+// usage: node browser.mjs SITE_DIR [--engine chromium|firefox]
+//   MATCHFIX_WEB_ENGINE=NAME: the engine, as --engine gives it (chromium unless told)
+//   MATCHFIX_WEB_CASE=TEXT: only the cases whose name holds TEXT
+// The engines (engines.mjs): Chromium through playwright-core, the one on PATH (chromium,
+// chromium-browser) or $MATCHFIX_CHROMIUM; Firefox through puppeteer-core over WebDriver BiDi, the
+// one on PATH (firefox-esr, firefox) or $MATCHFIX_FIREFOX. Every case runs in both; a step that an
+// engine cannot do is left out with a line "  skipped in ENGINE: what (why)", the rest of the
+// case still runs.
+// Exit status: 0 passed, 1 failed, 77 skipped (no such browser, or not its npm module).
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
+import { ENGINES, launch } from './engines.mjs';
 import { decodePng } from './png.mjs';
 
 const SKIP = 77;
@@ -18,14 +25,10 @@ const BAR = [0x1e, 0x17, 0x12];  // the letterbox bars
 
 // ---- set-up --------------------------------------------------------------------------------
 
-function findChromium() {
-  if (process.env.MATCHFIX_CHROMIUM) return process.env.MATCHFIX_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    const found = spawnSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' });
-    if (found.status === 0 && found.stdout.trim()) return found.stdout.trim();
-  }
-  return null;
-}
+// The engine the cases run in (engines.mjs), launched by main(). A case asks it for what not
+// every engine does: engine.can('touch cancel') before such a step, `await engine.throttle(page,
+// 4)` (false, and said, where the processor cannot be slowed) before figures that need it.
+let engine = null;
 
 // A copy of the site's files (those the service worker keeps, and the worker), so that the
 // update case can change a build without touching build-web/.
@@ -152,15 +155,10 @@ const labelsSeen = (page) => page.evaluate(() => window.labelsSeen);
 const SLOW_FRAME_MS = 25;  // an animation frame interval longer than this is a frame a phone missed
 
 // The animation frames of the page and the frames the game drew, from start to stop, with the
-// main thread's time in scripts and in all its tasks meanwhile (Chromium's own counters).
-async function metrics(cdp) {
-  const { metrics: list } = await cdp.send('Performance.getMetrics');
-  const value = (name) => list.find((m) => m.name === name)?.value ?? 0;
-  return { script: value('ScriptDuration') * 1000, tasks: value('TaskDuration') * 1000 };
-}
+// main thread's time in scripts and in all its tasks meanwhile (the browser's own counters, where
+// the engine has them).
 async function startFrameLog(page) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Performance.enable');
+  const counters = await engine.counters(page);
   await page.evaluate(() => {
     window.frameLog = { times: [], drawnAtStart: window.matchfix.frames(), on: true };
     const tick = (t) => {
@@ -170,10 +168,10 @@ async function startFrameLog(page) {
     };
     requestAnimationFrame(tick);
   });
-  return { cdp, start: await metrics(cdp) };
+  return { counters, start: await counters?.read() };
 }
 async function stopFrameLog(page, log, what) {
-  const end = await metrics(log.cdp);
+  const end = await log.counters?.read();
   const seen = await page.evaluate(() => {
     window.frameLog.on = false;
     return { times: window.frameLog.times, drawn: window.matchfix.frames() - window.frameLog.drawnAtStart };
@@ -187,9 +185,9 @@ async function stopFrameLog(page, log, what) {
   const per = (ms) => (seen.drawn ? ms / seen.drawn : 0).toFixed(2);
   console.log(`  ${what}: ${seen.times.length} animation frames, ${seen.drawn} drawn; ` +
     `frame time mean ${mean.toFixed(1)} ms, median ${median.toFixed(1)} ms, max ` +
-    `${Math.max(0, ...gaps).toFixed(1)} ms, ${late} over 1.5 x the median, ${slow} over ${SLOW_FRAME_MS} ms; ` +
-    `main thread per drawn frame: ${per(end.script - log.start.script)} ms in scripts, ` +
-    `${per(end.tasks - log.start.tasks)} ms in all tasks`);
+    `${Math.max(0, ...gaps).toFixed(1)} ms, ${late} over 1.5 x the median, ${slow} over ${SLOW_FRAME_MS} ms` +
+    (end ? '; main thread per drawn frame: ' +
+      `${per(end.script - log.start.script)} ms in scripts, ${per(end.tasks - log.start.tasks)} ms in all tasks` : ''));
   return { slow };
 }
 
@@ -209,21 +207,14 @@ async function screenshot(page) {
 }
 const same = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
 
-// ---- touch, through the DevTools protocol (Playwright has taps only) ------------------------
+// ---- touch, as the engine sends it (engines.mjs) -------------------------------------------
 
-async function touch(page) {
-  const cdp = await page.context().newCDPSession(page);
-  const send = async (type, points) => {
-    await cdp.send('Input.dispatchTouchEvent', {
-      type,
-      touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id ?? 0, radiusX: 4, radiusY: 4, force: 1 })),
-    });
-  };
-  return { send };
-}
+// { send(type, points) }: touchStart, touchMove, touchEnd or touchCancel, with every finger that
+// is down after it ({ x, y, id }, client points).
+const touch = (page) => engine.touch(page);
 
 // A finger from `from` to `to` (client points) in `steps` moves. The browser delivers touch
-// moves with the animation frames, and the protocol answers once a move is delivered: one a frame.
+// moves with the animation frames, and the engine answers once a move is delivered: one a frame.
 async function fingerPath(finger, from, to, steps, during = async () => {}) {
   for (let i = 1; i <= steps; ++i) {
     const at = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
@@ -285,9 +276,11 @@ test('mouse: load, the hand cursor, Easy, a drag to the first snap (out of the w
     await page.mouse.move(from.x, from.y);
     const mouseLog = await startFrameLog(page);
     await page.mouse.down();
-    await page.mouse.move(-30, from.y, { steps: 6 });
-    const outside = await position(page, 'matche1_6');
-    check(outside.x < 0, `the drag stopped at the window's edge (${outside.x} ${outside.y})`);
+    if (engine.can('pointer beyond the window')) {
+      await page.mouse.move(-30, from.y, { steps: 6 });
+      const outside = await position(page, 'matche1_6');
+      check(outside.x < 0, `the drag stopped at the window's edge (${outside.x} ${outside.y})`);
+    }
     await page.mouse.move(to.x, to.y, { steps: 8 });
     await page.mouse.up();
     await stopFrameLog(page, mouseLog, 'drag by mouse');
@@ -402,24 +395,15 @@ test('mouse: Next and Previous walk the easy levels and back to the menu', { vie
     }
   });
 
-// Presses `key` as the keyboard sends it (through the DevTools protocol, which knows the
-// browser keys), and tells whether the page cancelled its default action: a listener on the
-// window sees the event after the game's, on the document, has handled it.
-const KEYS = {
-  BrowserBack: { code: 'BrowserBack', windowsVirtualKeyCode: 166 },
-  BrowserSearch: { code: 'BrowserSearch', windowsVirtualKeyCode: 170 },
-  ContextMenu: { code: 'ContextMenu', windowsVirtualKeyCode: 93 },
-  a: { code: 'a', windowsVirtualKeyCode: 65, text: 'a' },
-};
+// Presses `key` as the keyboard sends it (the device keys only where the engine can: ask
+// engine.can('device keys')), and tells whether the page cancelled its default action: a
+// listener on the window sees the event after the game's, on the document, has handled it.
 async function pressKey(page, key) {
   await page.evaluate(() => {
     window.__cancelled = null;
     window.addEventListener('keydown', (e) => { window.__cancelled = e.defaultPrevented; }, { once: true });
   });
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key, ...KEYS[key] });
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key, ...KEYS[key] });
-  await cdp.detach();
+  await engine.key(page, key);
   return page.evaluate(() => window.__cancelled);
 }
 
@@ -433,7 +417,7 @@ const hide = (page, hidden) => page.evaluate((h) => {
 test('a desktop browser is no ARM device: the device keys keep their default, the page hidden ends nothing',
   { viewport: { width: 1320, height: 720 } }, async (page, origin) => {
     await open(page, origin + '/');
-    for (const key of ['ContextMenu', 'BrowserSearch', 'a'])
+    for (const key of engine.can('device keys') ? ['ContextMenu', 'BrowserSearch', 'a'] : ['a'])
       check(await pressKey(page, key) === false, `${key} lost its default action`);
     await hide(page, true);
     await hide(page, false);
@@ -448,18 +432,22 @@ test('an ARM phone: the menu key shows and hides the phone menu, back and search
   async (page, origin) => {
     await open(page, origin + '/');
     const overlay = async (shown, what) => waitForState(page, new RegExp(` overlay ${shown ? 'shown' : 'hidden'} `), what);
-    check(await pressKey(page, 'ContextMenu') === true, 'the menu key kept its default');
-    await overlay(true, 'the menu key showed no phone menu');
-    await pressKey(page, 'ContextMenu');
-    await overlay(false, 'the menu key again left the phone menu');
-    await pressKey(page, 'ContextMenu');
-    await overlay(true, 'a third press showed no phone menu');
-    for (const key of ['BrowserBack', 'BrowserSearch'])
-      check(await pressKey(page, key) === true, `${key} kept its default`);
-    check(await pressKey(page, 'a') === false, 'another key lost its default');
-    check(/ screen menu overlay shown exited no /.test(await state(page)), `back and search did something: ${await state(page)}`);
-    await pressKey(page, 'ContextMenu');
-    await overlay(false, 'the phone menu stayed');
+    if (engine.can('device keys')) {
+      check(await pressKey(page, 'ContextMenu') === true, 'the menu key kept its default');
+      await overlay(true, 'the menu key showed no phone menu');
+      await pressKey(page, 'ContextMenu');
+      await overlay(false, 'the menu key again left the phone menu');
+      await pressKey(page, 'ContextMenu');
+      await overlay(true, 'a third press showed no phone menu');
+      for (const key of ['BrowserBack', 'BrowserSearch'])
+        check(await pressKey(page, key) === true, `${key} kept its default`);
+      check(await pressKey(page, 'a') === false, 'another key lost its default');
+      check(/ screen menu overlay shown exited no /.test(await state(page)), `back and search did something: ${await state(page)}`);
+      await pressKey(page, 'ContextMenu');
+      await overlay(false, 'the phone menu stayed');
+    } else {
+      check(await pressKey(page, 'a') === false, 'a key lost its default');
+    }
 
     await clickOn(page, 'easy');
     await waitForState(page, / screen matche1 /, 'Easy did not open easy 1');
@@ -500,7 +488,8 @@ test('sound: Web Audio starts on the first press and plays the cues; none with ?
     await open(page, origin + '/');
     await clickOn(page, 'easy');
     await waitForState(page, / screen matche1 /, 'Easy did not open easy 1');
-    await until(page, () => window.cuesStarted >= 1, null, 'the press on Easy played no tap');
+    const audible = await engine.audioOutput(page);
+    if (audible) await until(page, () => window.cuesStarted >= 1, null, 'the press on Easy played no tap');
     const from = await toClient(page, await position(page, 'matche1_6'));
     const to = await toClient(page, { x: 165, y: 390 });
     await page.mouse.move(from.x, from.y);
@@ -509,7 +498,7 @@ test('sound: Web Audio starts on the first press and plays the cues; none with ?
     await page.mouse.up();
     await waitForState(page, /^frame 35 held /, 'the drag did not solve easy 1');
     // tap, tick, click, chime
-    await until(page, () => window.cuesStarted >= 4, null, async () => `${await page.evaluate(() => window.cuesStarted)} cues, not 4`);
+    if (audible) await until(page, () => window.cuesStarted >= 4, null, async () => `${await page.evaluate(() => window.cuesStarted)} cues, not 4`);
 
     await open(page, origin + '/?mute');
     await clickOn(page, 'easy');
@@ -546,14 +535,18 @@ test('touch on a phone (390 x 844 at pixel ratio 3): the hint, Easy, a drag that
 
     // A drag that the browser cancels: the match stays where the finger left it, not captured.
     const home = await toClient(page, await position(page, 'matche1_6'));
-    const aside = await toClient(page, { x: 400, y: 300 });
-    await finger.send('touchStart', [home]);
-    await fingerPath(finger, home, aside, 5);
-    await finger.send('touchCancel', []);
-    const left = await position(page, 'matche1_6');
-    check(near(left.x, 400, 0.5) && near(left.y, 300, 0.5), `after the cancel matche1_6 is at ${left.x} ${left.y}`);
+    let aside = home;
+    if (engine.can('touch cancel')) {
+      aside = await toClient(page, { x: 400, y: 300 });
+      await finger.send('touchStart', [home]);
+      await fingerPath(finger, home, aside, 5);
+      await finger.send('touchCancel', []);
+      const left = await position(page, 'matche1_6');
+      check(near(left.x, 400, 0.5) && near(left.y, 300, 0.5), `after the cancel matche1_6 is at ${left.x} ${left.y}`);
+    }
 
-    // The drag to the snap; halfway a second finger lands on Next and lifts again, unheeded.
+    // The drag to the snap (from where the cancel left the match); halfway a second finger lands
+    // on Next and lifts again, unheeded.
     const next = await toClient(page, await position(page, 'next_easy1'));
     const to = await toClient(page, { x: 165, y: 390 });
     const touchLog = await startFrameLog(page);
@@ -653,9 +646,9 @@ function gzipSize(file) {
 }
 
 test('first visit: every file with a body once, the page, its worker and all the worker keeps within 150,000 bytes gzip -9',
-  { viewport: { width: 1320, height: 720 } }, async (_unused, _origin, { context, site }) => {
+  { viewport: { width: 1320, height: 720 } }, async (_unused, _origin, { site }) => {
     const { server, origin, requests } = await serveRecorded(site);
-    const page = await context.newPage();
+    const { page, context } = await engine.newPage({ viewport: { width: 1320, height: 720 } });
     const problems = [];
     watch(page, origin, problems);
     try {
@@ -689,7 +682,7 @@ test('first visit: every file with a body once, the page, its worker and all the
       check(twice.length === 0, `fetched with a body more than once: ${twice.join(', ')}`);
       check(total <= FIRST_VISIT_BUDGET, `a first visit transfers ${total} bytes gzip -9, over ${FIRST_VISIT_BUDGET}`);
     } finally {
-      await page.close();
+      await context.close();
       server.kill();
     }
   });
@@ -749,12 +742,6 @@ const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isM
 const THROTTLE = 4;
 const MAX_SLOW_FRAMES = 2;
 
-async function throttle(page, rate) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-  return cdp;
-}
-
 // A one-second drag of `name` by touch, from its place towards `to` (stage), a move each time the
 // browser has taken the last, its animation frames logged (stopFrameLog); midway through, the
 // page must show what a full redraw shows. The number of frames over SLOW_FRAME_MS.
@@ -776,20 +763,44 @@ async function phoneDrag(page, name, to, what) {
   return slow;
 }
 
-test(`a phone's processor (${THROTTLE}x slower, 844 x 390 at ratio 3, touch): the first frame, one-second drags ` +
-  'on easy 1 and on the busiest level', PHONE, async (page, origin) => {
-    const cdp = await throttle(page, THROTTLE);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const RUNS = 3;  // each figure the median of this many, on a machine that others share
+
+test(`a phone's processor (${THROTTLE}x slower, 844 x 390 at ratio 3, touch): the first frame of a first visit, ` +
+  'one-second drags on easy 1 and on the busiest level (medians of 3)', PHONE, async (page, origin) => {
+    if (!(await engine.throttle(page, 1))) return;
+    const firsts = [];
+    for (let run = 0; run < RUNS; ++run) {
+      const fresh = await engine.newPage(PHONE);  // a first visit: nothing cached, no worker
+      try {
+        await engine.throttle(fresh.page, THROTTLE);
+        await open(fresh.page, origin + '/');
+        firsts.push(await fresh.page.evaluate(() => window.matchfix.firstFrame));
+      } finally {
+        await fresh.context.close();
+      }
+    }
+    const first = median(firsts);
+    console.log(`  firstFrame at ${THROTTLE}x: ${first.toFixed(0)} ms from navigation, the median of ` +
+      `${firsts.map((t) => t.toFixed(0)).join(', ')} (at most 500 ms)`);
+
     await open(page, origin + '/');
-    const first = await page.evaluate(() => window.matchfix.firstFrame);
-    console.log(`  firstFrame at ${THROTTLE}x: ${first.toFixed(0)} ms from navigation (at most 500 ms)`);
-    const easy = await toClient(page, await position(page, 'easy'));
-    await page.touchscreen.tap(easy.x, easy.y);
-    await waitForState(page, / screen matche1 /, 'a tap on Easy did not open easy 1');
-    await page.waitForTimeout(300);
-    const slowEasy = await phoneDrag(page, 'matche1_6', { x: 165, y: 390 }, `drag on easy 1 at ${THROTTLE}x`);
+    await clickOn(page, 'easy');
+    await waitForState(page, / screen matche1 /, 'Easy did not open easy 1');
+    // Each drag let go off the board, so that the match goes home and the level stays as it was.
+    const drags = async (name, to, what) => {
+      const slow = [];
+      await engine.throttle(page, THROTTLE);
+      for (let run = 0; run < RUNS; ++run) {
+        await page.waitForTimeout(300);
+        slow.push(await phoneDrag(page, name, to, `${what} at ${THROTTLE}x, run ${run + 1}`));
+      }
+      await engine.throttle(page, 1);
+      return median(slow);
+    };
+    const slowEasy = await drags('matche1_6', { x: 250, y: 600 }, 'drag on easy 1');
 
     // The busiest level: the hard level with the most pieces.
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     const count = (n) => page.evaluate((level) => {
       let k = 0;
       while (window.matchfix.pos(`hard${level}_${k + 1}`) !== '') ++k;
@@ -809,11 +820,10 @@ test(`a phone's processor (${THROTTLE}x slower, 844 x 390 at ratio 3, touch): th
       await clickOn(page, `prev_hard${n}`);
       await waitForState(page, new RegExp(` screen matche_hard${n - 1} `), `back to hard ${n - 1}`);
     }
-    const piece = `hard${busiest.level}_1`;
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: THROTTLE });
-    await page.waitForTimeout(300);
-    const slowHard = await phoneDrag(page, piece, { x: 1200, y: 300 },
-      `drag on hard ${busiest.level} (${busiest.pieces} pieces, the busiest) at ${THROTTLE}x`);
+    const slowHard = await drags(`hard${busiest.level}_1`, { x: 1100, y: 600 },
+      `drag on hard ${busiest.level} (${busiest.pieces} pieces, the busiest)`);
+    console.log(`  drags at ${THROTTLE}x: the median of ${RUNS} runs over ${SLOW_FRAME_MS} ms: ${slowEasy} on easy 1, ` +
+      `${slowHard} on hard ${busiest.level} (at most ${MAX_SLOW_FRAMES})`);
     check(first <= 500, `the first frame took ${first.toFixed(0)} ms at ${THROTTLE}x`);
     check(slowEasy <= MAX_SLOW_FRAMES && slowHard <= MAX_SLOW_FRAMES,
       `slow frames during the drags: ${slowEasy} on easy 1, ${slowHard} on hard ${busiest.level}`);
@@ -822,29 +832,21 @@ test(`a phone's processor (${THROTTLE}x slower, 844 x 390 at ratio 3, touch): th
 // ---- running them --------------------------------------------------------------------------
 
 async function main() {
-  const site = process.argv[2];
-  if (!site || !fs.existsSync(path.join(site, 'sw.js'))) {
-    console.error('usage: node browser.mjs SITE_DIR (the built site, with sw.js)');
+  const args = process.argv.slice(2);
+  let name = process.env.MATCHFIX_WEB_ENGINE || 'chromium';
+  const flag = args.indexOf('--engine');
+  if (flag >= 0) name = args.splice(flag, 2)[1];
+  const site = args[0];
+  if (!site || args.length !== 1 || !fs.existsSync(path.join(site, 'sw.js')) || !(name in ENGINES)) {
+    console.error('usage: node browser.mjs SITE_DIR [--engine chromium|firefox] (SITE_DIR: the built site, with sw.js)');
     return 2;
   }
-  const executablePath = findChromium();
-  if (!executablePath) {
-    console.log('skipped: no chromium on PATH (Debian package chromium), nor $MATCHFIX_CHROMIUM');
+  const launched = await launch(name);
+  if (launched.skip) {
+    console.log(`skipped: ${launched.skip}`);
     return SKIP;
   }
-  let chromium;
-  try {
-    ({ chromium } = await import('playwright-core'));
-  } catch {
-    console.log('skipped: playwright-core is not installed (scripts/setup.sh installs it)');
-    return SKIP;
-  }
-
-  const browser = await chromium.launch({
-    executablePath,
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-      '--disable-default-apps', '--disable-features=Translate,MediaRouter,OptimizationHints'],
-  });
+  engine = launched.engine;
   let passed = 0, failed = 0;
   try {
     // MATCHFIX_WEB_CASE=TEXT runs only the cases whose name holds TEXT (while working on one).
@@ -853,8 +855,7 @@ async function main() {
       // Each case on a copy of its own, served afresh: no cache or worker carries over.
       const copy = copySite(site);
       const { server, origin } = await serve(copy);
-      const context = await browser.newContext(c.options);
-      const page = await context.newPage();
+      const { page, context } = await engine.newPage(c.options);
       const problems = [];
       watch(page, origin, problems);
       let error = null;
@@ -877,7 +878,7 @@ async function main() {
       }
     }
   } finally {
-    await browser.close();
+    await engine.close();
   }
   console.log(`${passed} passed, ${failed} failed`);
   return failed === 0 ? 0 : 1;
