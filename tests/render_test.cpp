@@ -17,6 +17,7 @@
 #include "shell/game.h"
 #include "shell/symbols.h"
 #include "tests/allocations.h"
+#include "tests/screens.h"
 
 namespace {
 
@@ -95,9 +96,7 @@ TEST_F(RenderProbe, AMatchShowsAtTheCentreOfEveryPiece) {
 }
 
 TEST_F(RenderProbe, EveryButtonIsDrawnWhereItsHitAreaIs) {
-    std::vector<std::string> screens = {"menu", "howtoplay", "easy_end", "medium_end", std::string(levels::kHardEndLabel)};
-    for (const board::LevelRecord& level : levels::catalogue()) screens.push_back(level.label);
-    for (const std::string& screen : screens) {
+    for (const std::string& screen : everyScreen()) {
         SCOPED_TRACE(screen);
         go(screen);
         const cairofe::Image shown = cairofe::renderStageImage(p());
@@ -154,11 +153,9 @@ TEST(RenderBanner, TheHouseBannerFillsItsSlotOnEveryScreen) {
     EXPECT_LE(drawn.box.x1, slot.x1);
     EXPECT_LE(drawn.box.y1, slot.y1);
 
-    std::vector<std::string> screens = {"howtoplay", "easy_end", "medium_end", std::string(levels::kHardEndLabel)};
-    for (const board::LevelRecord& level : levels::catalogue()) screens.push_back(level.label);
     for (bool overlay : {false, true}) {
         if (overlay) p.keyDown(rt::keys::kMenu);
-        for (const std::string& screen : screens) {
+        for (const std::string& screen : everyScreen()) {
             SCOPED_TRACE(screen + (overlay ? ", overlay shown" : ""));
             p.gotoAndPlay(p.names().find(screen));
             EXPECT_EQ(pixelsIn(cairofe::renderStageImage(p, 1, withBanner), slot), banner);
