@@ -31,6 +31,8 @@ constexpr rt::Color shadow(float alpha) { return rt::rgb(0x1a0e06, alpha); }
 inline constexpr rt::Color white = rt::rgb(0xffffff);
 inline constexpr rt::Color gold = rt::rgb(0xf2b53a);
 inline constexpr rt::Color goldDark = rt::rgb(0xb77a12);
+// What the phone menu lays over the screen beneath it.
+inline constexpr rt::Color veil = shadow(0.5f);
 }  // namespace colour
 
 // Each tier, and the screens around it, has an accent colour and a board colour.
@@ -57,6 +59,14 @@ struct TextOnColour {
 };
 std::vector<TextOnColour> textColourPairs();
 
+// ---- text -------------------------------------------------------------------------------------
+// The smallest text the game draws, in stage px, after any fitting and under every transform of
+// the art (a text that pops or swells in may pass below it on its way, never where it settles).
+// The smallest screen the stage is fitted to is a phone held sideways, whose page is 844 x 390
+// CSS px: the 1320 x 720 stage fits it by height, so a stage px shows at 390 / 720 CSS px, and a
+// text of 11 CSS px, the least a phone's reader reads without strain, is 11 * 720 / 390 stage px.
+inline constexpr double kMinTextSize = 11.0 * 720 / 390;  // 20.31
+
 // ---- sizes shared by drawing and hit bounds -------------------------------------------------
 // A match's length follows the spans of its grid (170 in easy and medium, 140 in hard), a little
 // shorter so that the matches of one digit do not touch.
@@ -73,8 +83,12 @@ inline constexpr Size kBackButton{260, 70};
 inline constexpr Size kEndButton{280, 70};
 inline constexpr Size kLevelButton{200, 64};
 inline constexpr Size kLevelMenuButton{160, 56};
-inline constexpr Size kPhoneMenu{420, 260};
+// The phone menu's panel (its hit area), centred on the overlay's position: it covers the main
+// menu's Easy and Medium buttons whole and ends, its shadow too, above the Hard button.
+inline constexpr Size kPhoneMenu{420, 244};
 inline constexpr Size kPhoneMenuExit{220, 64};
+// Where the panel shows when the overlay stands at `at`, its shadow included.
+rt::Rect phoneMenuPanel(rt::Point at);
 
 // The board: the surface of a level screen on which its matches lie.
 inline constexpr rt::Rect kBoard{14, 98, 1306, 522};

@@ -1,5 +1,5 @@
 // The game's own ad service and its house banner: a strip of dark wood with a lit match, the
-// game's name and one line about it, filling the standard banner slot.
+// game's name and what it is on one line, filling the standard banner slot.
 #include "assets/house_ads.h"
 
 #include "assets/art.h"
@@ -16,18 +16,24 @@ void HouseAds::setAdUnitIds(std::string_view first, std::string_view second) {
 void HouseAds::showBanner() { ++bannerRequests_; }
 
 void drawBanner(rt::Canvas& c) {
+    // One line, large enough to read on a phone: a lit match, the game's name and what it is.
     const rt::Rect slot = shell::layout::kBannerSlot;
     const TierStyle& s = neutralStyle();
     c.fillRect(slot, s.board);
     c.fillRect({slot.x0, slot.y0, slot.x1, slot.y0 + 2}, s.accent);
-    drawLitMatch(c, {slot.x0 + 10, slot.y1 - 10}, {slot.x0 + 50, slot.y1 - 18}, 6);
-    const double textLeft = slot.x0 + 64;
-    const double textWidth = slot.x1 - 12 - textLeft;
-    c.text({textLeft, slot.y0 + 22}, "Matchfix", fittedSize(c, "Matchfix", 18, rt::FontWeight::Bold, textWidth),
-           rt::FontWeight::Bold, rt::TextAlign::Left, colour::gold);
-    constexpr std::string_view kLine = "60 puzzles: move one match, make it true";
-    c.text({textLeft, slot.y0 + 41}, kLine, fittedSize(c, kLine, 13, rt::FontWeight::Regular, textWidth),
-           rt::FontWeight::Regular, rt::TextAlign::Left, colour::paper);
+    drawLitMatch(c, {slot.x0 + 9, slot.y1 - 9}, {slot.x0 + 39, slot.y1 - 17}, 6);
+    constexpr std::string_view kName = "Matchfix", kLine = "60 puzzles";
+    const double left = slot.x0 + 50, right = slot.x1 - 8, gap = 14;
+    const double baseline = slot.y0 + 35;
+    const double nameSize = fittedSize(c, kName, 26, rt::FontWeight::Bold, (right - left) * 0.55);
+    const double nameW = c.textWidth(kName, nameSize, rt::FontWeight::Bold);
+    c.text({left, baseline}, kName, nameSize, rt::FontWeight::Bold, rt::TextAlign::Left, colour::gold);
+    // A dot between the two, in the name's colour.
+    const double dotX = left + nameW + gap / 2;
+    c.fillEllipse({dotX, baseline - 8}, 2.5, 2.5, withAlpha(colour::gold, 0.8f));
+    const double lineLeft = left + nameW + gap;
+    c.text({lineLeft, baseline}, kLine, fittedSize(c, kLine, 22, rt::FontWeight::Regular, right - lineLeft), rt::FontWeight::Regular,
+           rt::TextAlign::Left, colour::paper);
 }
 
 rt::Rect bannerBounds() { return rt::inflate(shell::layout::kBannerSlot, 2); }

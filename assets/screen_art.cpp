@@ -301,15 +301,35 @@ void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
     centredText(c, {660, 410}, kTexts[t].line, 30, rt::FontWeight::Regular, colour::ink, 1000);
 }
 
+namespace {
+constexpr double kPanelShadow = 6;  // how far the panel's shadow falls below it
+}  // namespace
+
+rt::Rect phoneMenuPanel(rt::Point at) {
+    const rt::Rect r = rt::centredRect(kPhoneMenu.w, kPhoneMenu.h).offset(at);
+    return {r.x0, r.y0, r.x1, r.y1 + kPanelShadow};
+}
+
 void drawPhoneMenu(rt::Canvas& c, rt::Point at) {
+    // A veil over the whole stage dims the screen beneath, which plays on and keeps its uncovered
+    // controls live; it leaves out the banner's slot, where nothing but the banner draws.
+    const rt::Point stage = at - shell::layout::kPhoneMenu;  // the stage's corner, as placed
+    const rt::Rect slot = shell::layout::kBannerSlot.offset(stage);
+    const rt::Rect all = rt::kStageRect.offset(stage);
+    c.beginPath();
+    rectSubpath(c, {all.x0, all.y0, all.x1, slot.y0});
+    rectSubpath(c, {all.x0, slot.y0, slot.x0, all.y1});
+    rectSubpath(c, {slot.x1, slot.y0, all.x1, all.y1});
+    c.fillPath(colour::veil);
+
     const rt::Rect r = rt::centredRect(kPhoneMenu.w, kPhoneMenu.h).offset(at);
     const TierStyle& s = neutralStyle();
-    c.fillRoundedRect(r.offset({0, 10}), 28, colour::shadow(0.30f));
+    c.fillRoundedRect(r.offset({0, kPanelShadow}), 28, colour::shadow(0.35f));
     c.fillRoundedRect(r, 28, s.accentDark);
     c.fillRoundedRect({r.x0 + 5, r.y0 + 5, r.x1 - 5, r.y1 - 5}, 24, colour::paper);
-    centredText(c, {at.x, r.y0 + 48}, "Menu", 36, rt::FontWeight::Bold, s.accentDark, kPhoneMenu.w - 60);
-    centredText(c, {at.x, r.y0 + 94}, "Press the menu key again to go back", 19, rt::FontWeight::Regular,
-                colour::inkSoft, kPhoneMenu.w - 50);
+    centredText(c, {at.x, r.y0 + 46}, "Menu", 36, rt::FontWeight::Bold, s.accentDark, kPhoneMenu.w - 60);
+    centredText(c, {at.x, r.y0 + 92}, "Press the menu key to go back", 22, rt::FontWeight::Regular, colour::inkSoft,
+                kPhoneMenu.w - 44);
 }
 
 }  // namespace assets

@@ -272,6 +272,9 @@ std::vector<TextOnColour> textColourPairs() {
         }
     }
     pairs.push_back({"the game's name on the main menu", colour::ink, colour::paper});
+    pairs.push_back({"the phone menu's line on its panel", colour::inkSoft, colour::paper});
+    pairs.push_back({"the banner's name", colour::gold, neutralStyle().board});
+    pairs.push_back({"the banner's line", colour::paper, neutralStyle().board});
     return pairs;
 }
 

@@ -62,7 +62,8 @@ rt::SymbolInfo symbolInfo(rt::SymbolRef ref) {
         case Symbol::PrevButton: return button(kLevelButton);
         case Symbol::LevelMenuButton: return button(kLevelMenuButton);
         case Symbol::PhoneMenuExit: return button(kPhoneMenuExit);
-        case Symbol::PhoneMenu: return {around(kPhoneMenu), false, rt::kNoCue, rt::inflate(around(kPhoneMenu), kPanelReach)};
+        case Symbol::PhoneMenu:  // the panel is hit; its veil reaches over the whole stage
+            return {around(kPhoneMenu), false, rt::kNoCue, rt::kStageRect.offset(rt::Point{} - shell::layout::kPhoneMenu)};
         case Symbol::Backdrop:
         case Symbol::GridGuides:
         case Symbol::MenuTitle:

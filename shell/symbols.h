@@ -71,8 +71,8 @@ inline constexpr rt::Point kNext{1170, 600};
 inline constexpr rt::Point kLevelMenu{1170, 48};
 inline constexpr rt::Point kEndButtons[2] = {{460, 560}, {860, 560}};
 inline constexpr rt::Point kEndButtonSingle{660, 560};
-inline constexpr rt::Point kPhoneMenu{660, 330};
-inline constexpr rt::Point kPhoneMenuExit{660, 380};
+inline constexpr rt::Point kPhoneMenu{660, 314};
+inline constexpr rt::Point kPhoneMenuExit{660, 366};
 // The ad network's standard banner, bottom centre; no button ever overlaps it.
 inline constexpr rt::Rect kBannerSlot{500, 670, 820, 720};
 }  // namespace layout

@@ -14,6 +14,7 @@
 #include "shell/game.h"
 #include "shell/symbols.h"
 #include "tests/allocations.h"
+#include "tests/screens.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ public:
     void showBanner() override { calls.push_back("show"); }
     Calls calls;
 };
-
-std::vector<std::string> everyScreen() {
-    std::vector<std::string> screens = {"menu", "howtoplay", "easy_end", "medium_end", std::string(levels::kHardEndLabel)};
-    for (const board::LevelRecord& level : levels::catalogue()) screens.push_back(level.label);
-    return screens;
-}
 
 struct Device {
     explicit Device(std::string arch = "ARM") : game(assets::symbolInfo, std::move(arch)) {}

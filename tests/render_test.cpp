@@ -1,8 +1,8 @@
 // Probes on rendered stages: a match shows at every piece's centre, every button is drawn where
 // its hit area is, nothing but the banner ever touches the banner slot, the house banner fills
-// it on every screen, and the phone menu overlay lies above a level. Each probe compares
-// a render with the same stage where the thing probed has been moved away, so it relies on no
-// colour of the art.
+// it on every screen, and the phone menu overlay lies above a level and dims the screen beneath
+// it. Each probe compares a render with the same stage where the thing probed has been moved away
+// (or not shown), so it relies on no colour of the art.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "shell/game.h"
 #include "shell/symbols.h"
 #include "tests/allocations.h"
+#include "tests/screens.h"
 
 namespace {
 
@@ -95,9 +96,7 @@ TEST_F(RenderProbe, AMatchShowsAtTheCentreOfEveryPiece) {
 }
 
 TEST_F(RenderProbe, EveryButtonIsDrawnWhereItsHitAreaIs) {
-    std::vector<std::string> screens = {"menu", "howtoplay", "easy_end", "medium_end", std::string(levels::kHardEndLabel)};
-    for (const board::LevelRecord& level : levels::catalogue()) screens.push_back(level.label);
-    for (const std::string& screen : screens) {
+    for (const std::string& screen : everyScreen()) {
         SCOPED_TRACE(screen);
         go(screen);
         const cairofe::Image shown = cairofe::renderStageImage(p());
@@ -154,11 +153,9 @@ TEST(RenderBanner, TheHouseBannerFillsItsSlotOnEveryScreen) {
     EXPECT_LE(drawn.box.x1, slot.x1);
     EXPECT_LE(drawn.box.y1, slot.y1);
 
-    std::vector<std::string> screens = {"howtoplay", "easy_end", "medium_end", std::string(levels::kHardEndLabel)};
-    for (const board::LevelRecord& level : levels::catalogue()) screens.push_back(level.label);
     for (bool overlay : {false, true}) {
         if (overlay) p.keyDown(rt::keys::kMenu);
-        for (const std::string& screen : screens) {
+        for (const std::string& screen : everyScreen()) {
             SCOPED_TRACE(screen + (overlay ? ", overlay shown" : ""));
             p.gotoAndPlay(p.names().find(screen));
             EXPECT_EQ(pixelsIn(cairofe::renderStageImage(p, 1, withBanner), slot), banner);
@@ -208,6 +205,41 @@ TEST(RenderOverlay, TheOverlayLiesAboveALevel) {
     EXPECT_GE(button.box.y0, hit.y0 - kShadow);
     EXPECT_LE(button.box.x1, hit.x1 + kShadow);
     EXPECT_LE(button.box.y1, hit.y1 + kShadow);
+}
+
+// The overlay dims the whole screen beneath it, beyond its panel: every pixel there is darker
+// than without it, on the main menu and on a level, except in the banner's slot, where the
+// banner shows as it always does.
+TEST(RenderOverlay, ItsVeilDimsTheScreenBeneathAllButTheBanner) {
+    shell::Game game(assets::symbolInfo, "ARM");
+    rt::Player& p = game.player();
+    game.start();
+    cairofe::RenderOptions withBanner;
+    withBanner.banner = true;
+    const rt::Rect panel =
+        rt::inflate(assets::symbolInfo(shell::symbol(shell::Symbol::PhoneMenu)).hit.offset(shell::layout::kPhoneMenu), 16);
+    const rt::Rect slot = shell::layout::kBannerSlot;
+    const auto brightness = [](std::uint32_t px) { return ((px >> 16) & 0xff) + ((px >> 8) & 0xff) + (px & 0xff); };
+    for (const char* screen : {"menu", "matche_medium20"}) {
+        SCOPED_TRACE(screen);
+        if (game.root().phoneMenu() != rt::kNoInstance) p.keyDown(rt::keys::kMenu);
+        p.gotoAndPlay(p.names().find(screen));
+        const cairofe::Image bare = cairofe::renderStageImage(p, 1, withBanner);
+        p.keyDown(rt::keys::kMenu);
+        ASSERT_NE(game.root().phoneMenu(), rt::kNoInstance);
+        const cairofe::Image veiled = cairofe::renderStageImage(p, 1, withBanner);
+        int lighter = 0, dimmed = 0;
+        for (int y = 0; y < bare.height; y += 3) {
+            for (int x = 0; x < bare.width; x += 3) {
+                const rt::Point at{x + 0.5, y + 0.5};
+                if (panel.contains(at) || rt::inflate(slot, 2).contains(at)) continue;
+                if (brightness(veiled.at(x, y)) < brightness(bare.at(x, y))) ++dimmed;
+                else ++lighter;
+            }
+        }
+        EXPECT_EQ(lighter, 0) << "pixels beyond the panel not dimmed (" << dimmed << " dimmed)";
+        EXPECT_EQ(pixelsIn(veiled, slot), pixelsIn(bare, slot));
+    }
 }
 
 }  // namespace

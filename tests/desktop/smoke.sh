@@ -190,7 +190,7 @@ alive || fail "ARM: the back key ended the game"
 [ "$(grep -c '^label ' "$labels")" = 1 ] || fail "ARM: the back key left the main menu"
 key Menu
 wait_for 5 eval '[ "$(last_overlay)" = "overlay shown" ]' || fail "ARM: the menu key did not show a new overlay"
-move 660 380  # the overlay's Exit button
+move 660 366  # the overlay's Exit button
 sleep 0.1
 xdotool click 1
 expect_exit "ARM, Exit button"

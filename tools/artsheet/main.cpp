@@ -4,7 +4,8 @@
 //                                  sheet-<S>x.png         every symbol with every param that matters,
 //                                                         hit bounds outlined in cyan
 //                                  stage-<name>-<S>x.png  made-up stages: menu, how-to-play, levels of
-//                                                         each grid, success frames, end screens, overlay
+//                                                         each grid, success frames, end screens, overlay,
+//                                                         each with the house banner
 //   artsheet --check             checks that the art keeps to its places: hit bounds in step with the
 //                                drawing, nothing off the stage, nothing in the banner slot; exit 1 if not
 //   artsheet --bench [N] [SCALE] times N full redraws of a 35-match hard level (at 1x unless SCALE)
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/house_ads.h"
 #include "assets/symbols.h"
 #include "board/grid.h"
 #include "frontends/cairo/cairo_canvas.h"
@@ -191,6 +193,7 @@ bool writeStage(const Stage& stage, const std::string& path, double scale) {
     cairo_scale(out.cr, scale, scale);
     cairofe::CairoCanvas canvas(out.cr);
     drawItems(canvas, stage);
+    assets::drawBanner(canvas);  // as the game shows it, from the main menu on
     return out.write(path);
 }
 
@@ -315,8 +318,9 @@ struct Box {
     bool empty() const { return x1 < x0; }
 };
 
+// Pixels fainter than `minAlpha` (of 255) are left out.
 template <class F>
-Box paintedBox(F&& draw, const rt::Rect* banner = nullptr, int* bannerPixels = nullptr) {
+Box paintedBox(F&& draw, const rt::Rect* banner = nullptr, int* bannerPixels = nullptr, unsigned minAlpha = 8) {
     constexpr int kMargin = 100;
     Surface s(static_cast<int>(rt::kStageWidth) + 2 * kMargin, static_cast<int>(rt::kStageHeight) + 2 * kMargin);
     cairo_translate(s.cr, kMargin, kMargin);
@@ -332,7 +336,7 @@ Box paintedBox(F&& draw, const rt::Rect* banner = nullptr, int* bannerPixels = n
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
         for (int x = 0; x < w; ++x) {
-            if ((row[x] >> 24) < 8) continue;
+            if ((row[x] >> 24) < minAlpha) continue;
             const int sx = x - kMargin, sy = y - kMargin;
             b.x0 = std::min(b.x0, sx), b.y0 = std::min(b.y0, sy), b.x1 = std::max(b.x1, sx), b.y1 = std::max(b.y1, sy);
             if (banner && bannerPixels && banner->contains({sx + 0.5, sy + 0.5})) ++*bannerPixels;
@@ -355,6 +359,7 @@ int check() {
         const char* name;
         rt::SymbolRef ref;
         int slack;  // how far the hit area may stand off the drawing
+        bool overVeil = false;  // drawn over a translucent veil of its own: only what is opaque counts
     };
     const Hit hits[] = {
         {"MatchH Easy", symbol(Symbol::MatchH, GridId::Easy), 16},   {"MatchV Easy", symbol(Symbol::MatchV, GridId::Easy), 16},
@@ -362,11 +367,12 @@ int check() {
         {"MenuButton", symbol(Symbol::MenuButton, 0), 2},          {"BackButton", symbol(Symbol::BackButton), 2},
         {"NextButton", symbol(Symbol::NextButton), 2},             {"PrevButton", symbol(Symbol::PrevButton), 2},
         {"LevelMenuButton", symbol(Symbol::LevelMenuButton), 2},   {"EndButton", symbol(Symbol::EndButton, 0), 2},
-        {"PhoneMenuExit", symbol(Symbol::PhoneMenuExit), 2},       {"PhoneMenu", symbol(Symbol::PhoneMenu), 2},
+        {"PhoneMenuExit", symbol(Symbol::PhoneMenuExit), 2},       {"PhoneMenu", symbol(Symbol::PhoneMenu), 2, true},
     };
     for (const Hit& h : hits) {
         const rt::Point at{660, 360};
-        const Box b = paintedBox([&](rt::Canvas& c) { assets::drawSymbol(c, h.ref, at, 0); });
+        const Box b = paintedBox([&](rt::Canvas& c) { assets::drawSymbol(c, h.ref, at, 0); }, nullptr, nullptr,
+                                 h.overVeil ? 250 : 8);
         const rt::Rect hit = assets::symbolInfo(h.ref).hit.offset(at);
         const double shadow = 12;  // soft shadows reach below and to the right
         std::snprintf(buf, sizeof buf, "drawn %d..%d x %d..%d, hit %.0f..%.0f x %.0f..%.0f", b.x0, b.x1, b.y0, b.y1, hit.x0,
