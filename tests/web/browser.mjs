@@ -829,6 +829,72 @@ test(`a phone's processor (${THROTTLE}x slower, 844 x 390 at ratio 3, touch): th
       `slow frames during the drags: ${slowEasy} on easy 1, ${slowHard} on hard ${busiest.level}`);
   });
 
+// Every text the page draws, in CSS pixels as it shows (its font size times the canvas's scale,
+// over the pixel ratio), from before any script of the page runs.
+async function logTextSizes(page) {
+  await page.addInitScript(() => {
+    window.textSizes = [];
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+      const m = this.getTransform();
+      const size = (parseFloat(/(\d+(\.\d+)?)px/.exec(this.font)?.[1]) || 0) * Math.hypot(m.c, m.d) / devicePixelRatio;
+      window.textSizes.push({ text: String(text), size });
+      return fillText.call(this, text, ...rest);
+    };
+  });
+}
+
+test('text a phone can read: at 844 x 390 every text of the menu, how to play, a level solved, the phone ' +
+  'menu and the end screens is at least 11 CSS px',
+  { ...PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36' },
+  async (page, origin) => {
+    await logTextSizes(page);
+    await open(page, origin + '/');
+    const tap = async (name) => {
+      const at = await toClient(page, await position(page, name));
+      await page.touchscreen.tap(at.x, at.y);
+    };
+    await tap('howtoplay');
+    await waitForState(page, / screen howtoplay /, 'no how-to-play screen');
+    await page.waitForTimeout(300);
+    await tap('back');
+    await waitForState(page, / screen menu /, 'no way back from how to play');
+    if (engine.can('device keys')) {
+      await pressKey(page, 'ContextMenu');
+      await waitForState(page, / overlay shown /, 'no phone menu');
+      await page.waitForTimeout(200);
+      await pressKey(page, 'ContextMenu');
+      await waitForState(page, / overlay hidden /, 'the phone menu stayed');
+    }
+    await tap('easy');
+    await waitForState(page, / screen matche1 /, 'a tap on Easy did not open easy 1');
+    const finger = await touch(page);
+    const from = await toClient(page, await position(page, 'matche1_6'));
+    const to = await toClient(page, { x: 165, y: 390 });
+    await finger.send('touchStart', [from]);
+    await fingerPath(finger, from, to, 8);
+    await finger.send('touchEnd', []);
+    await waitForState(page, /^frame 35 held /, 'the drag did not solve easy 1');
+    for (const [button, screen] of [['tomenu_easy', 'menu'], ['hard', 'matche_hard1']]) {
+      await tap(button);
+      await waitForState(page, new RegExp(` screen ${screen} `), `${button} did not lead to ${screen}`);
+    }
+    for (let n = 1; n <= 20; ++n) {
+      await tap(`next_hard${n}`);
+      if (n < 20) await waitForState(page, new RegExp(` screen matche_hard${n + 1} `), `next_hard${n}`);
+    }
+    await waitForState(page, / screen hard_end /, 'no hard end screen');
+    await page.waitForTimeout(1500);
+    const sizes = await page.evaluate(() => window.textSizes);
+    check(sizes.length > 0, 'no text drawn');
+    const smallest = sizes.reduce((a, b) => (b.size < a.size ? b : a));
+    const texts = new Set(sizes.map((t) => t.text));
+    console.log(`  ${sizes.length} texts drawn (${texts.size} different), the smallest "${smallest.text}" at ` +
+      `${smallest.size.toFixed(1)} CSS px (at least 11)`);
+    const small = [...new Set(sizes.filter((t) => t.size < 11).map((t) => `"${t.text}" ${t.size.toFixed(1)} px`))];
+    check(small.length === 0, `texts under 11 CSS px: ${small.join(', ')}`);
+  });
+
 // ---- running them --------------------------------------------------------------------------
 
 async function main() {
