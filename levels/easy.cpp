@@ -13,7 +13,7 @@
 //  3      7+7=0  1+7=8   1st top -> 3rd middle              horizontal, between (1090,305) 1020-1155, 275-340
 //                7+1=8   2nd top -> 3rd middle              horizontal, between (1090,305) the same
 //  4      1+1=3  1+1=2   3rd lower-right -> lower-left      vertical, within    3L         950-1090, 310-475
-//  5      8-2=5  8-3=5   2nd lower-left -> lower-right      vertical, within    2R         655-790, 310-475
+//  5      6-9=3  8-5=3   2nd upper-right -> 1st upper-right vertical, between   1R         250-370, 140-310
 //  6      2+1=5  2+1=3   3rd upper-left -> upper-right      vertical, within    3R         1090-1250, 140-310
 //  7      8+2=6  6+2=8   1st upper-right -> 3rd upper-right vertical, between   3R         1090-1250, 140-310
 //  8      3+1=6  5+1=6   1st upper-right -> upper-left      vertical, within    1L         100-250, 140-310
@@ -24,15 +24,20 @@
 //  13     6+9=3  6+3=9   2nd upper-left -> 3rd upper-left   vertical, between   3L         900-1090, 140-310
 //  14     2+8=9  2+6=8   2nd upper-right -> 3rd lower-left  vertical, between   3L         850-1090, 310-475
 //  15     3-6=4  9-5=4   2nd lower-left -> 1st upper-left   vertical, between   1L         100-250, 140-310
-//  16     7-8=1  7-0=7   2nd middle -> 3rd top              horizontal, between top        1005-1175, 90-225
+//  16     1-7=8  7-7=0   3rd middle -> 1st top              horizontal, between top        165-335, 90-225
 //  17     0+3=8  0+9=9   3rd lower-left -> 2nd upper-left   vertical, between   2L         390-655, 140-310
-//  18     6-9=3  8-5=3   2nd upper-right -> 1st upper-right vertical, between   1R         250-370, 140-310
+//  18     8-2=5  8-3=5   2nd lower-left -> lower-right      vertical, within    2R         655-790, 310-475
 //  19     5-4=9  9-4=5   3rd upper-right -> 1st upper-right vertical, between   1R         250-360, 140-310
 //  20     9+5=6  3+5=8   1st upper-left -> 3rd upper-right  vertical, between   3R         1090-1250, 140-310
 //
 // Every within-place move turns one digit into another with the same matches: 3 -> 2 (level 4),
-// 2 -> 3 (5), 5 -> 3 (6), 3 -> 5 (8), 9 -> 6 (10), 6 -> 9 (12). Levels 8 and 13 end on the
-// equations of levels 2 and 1, so their success labels carry the result.
+// 5 -> 3 (6), 3 -> 5 (8), 9 -> 6 (10), 6 -> 9 (12), 2 -> 3 (18); no two of them follow one
+// another. Levels 8 and 13 end on the equations of levels 2 and 1, so their success labels carry
+// the result. `puzzlegen variety easy` prints each level's course, digit changes and search and
+// flags nothing: no two neighbours share a course and its changes or both move within a place,
+// the minus levels take four courses, and no single move reaches a true equation through a shape
+// that the game does not draw but many displays do (a four-match 7, a 6 without its top, a 9
+// without its bottom).
 //
 // Pieces are listed place by place and, inside a place, in the order top, upper-left, upper-right,
 // middle, lower-left, lower-right, bottom, so a piece's number follows from its digit and slot.
@@ -110,16 +115,17 @@ constexpr RuleDef kEasy4Rules[] = {
     {8, 950, 1090, 310, 475, board::slot(G, 3, LowerLeft), "1+1", "1+1=2"},
 };
 
-// Easy 5: 8 - 2 = 5 -> 8 - 3 = 5. Within the second place: the 2's lower-left match moves to the
-// lower-right, and the 2 becomes a 3.
+// Easy 5: 6 - 9 = 3 -> 8 - 5 = 3. The 9's upper-right match goes to the 6's upper-right slot:
+// the 6 becomes an 8 and the 9 a 5.
 constexpr PieceDef kEasy5Pieces[] = {
-    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, Middle),             // 8
-    piece(G, 1, LowerLeft), piece(G, 1, LowerRight), piece(G, 1, Bottom),                               //
-    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft, M), piece(G, 2, Bottom),  // 2
-    piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),     // 5
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerLeft),           // 6
+    piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                    //
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),       // 9
+    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                    //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),  // 3
 };
 constexpr RuleDef kEasy5Rules[] = {
-    {11, 655, 790, 310, 475, board::slot(G, 2, LowerRight), "8-3", "8-3=5"},
+    {9, 250, 370, 140, 310, board::slot(G, 1, UpperRight), "8-5", "8-5=3"},
 };
 
 // Easy 6: 2 + 1 = 5 -> 2 + 1 = 3. Within the result: the 5's upper-left match moves to the
@@ -247,16 +253,15 @@ constexpr RuleDef kEasy15Rules[] = {
     {9, 100, 250, 140, 310, board::slot(G, 1, UpperLeft), "9-5", "9-5=4"},
 };
 
-// Easy 16: 7 - 8 = 1 -> 7 - 0 = 7. The 8's middle becomes the top of the result's 1: the 8
-// becomes a 0 and the 1 a 7.
+// Easy 16: 1 - 7 = 8 -> 7 - 7 = 0. The 8's middle tops the 1 in the first place: the 8 becomes
+// a 0 and the 1 a 7.
 constexpr PieceDef kEasy16Pieces[] = {
-    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, LowerRight),                              // 7
-    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight), piece(G, 2, Middle, M),       // 8
-    piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                            //
-    piece(G, 3, UpperRight), piece(G, 3, LowerRight),                                                // 1
+    piece(G, 1, UpperRight), piece(G, 1, LowerRight),   // 1
+    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, LowerRight),   // 7
+    piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle, M), piece(G, 3, LowerLeft), piece(G, 3, LowerRight), piece(G, 3, Bottom),   // 8
 };
 constexpr RuleDef kEasy16Rules[] = {
-    {7, 1005, 1175, 90, 225, board::slot(G, 3, Top), "7-0", "7-0=7"},
+    {9, 165, 335, 90, 225, board::slot(G, 1, Top), "7-7", "7-7=0"},
 };
 
 // Easy 17: 0 + 3 = 8 -> 0 + 9 = 9. The result's lower-left match goes back to the 3's upper-left
@@ -272,17 +277,16 @@ constexpr RuleDef kEasy17Rules[] = {
     {16, 390, 655, 140, 310, board::slot(G, 2, UpperLeft), "0+9", "0+9=9"},
 };
 
-// Easy 18: 6 - 9 = 3 -> 8 - 5 = 3. The 9's upper-right match goes to the 6's upper-right slot:
-// the 6 becomes an 8 and the 9 a 5.
+// Easy 18: 8 - 2 = 5 -> 8 - 3 = 5. Within the second place: the 2's lower-left match moves to the
+// lower-right, and the 2 becomes a 3.
 constexpr PieceDef kEasy18Pieces[] = {
-    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerLeft),           // 6
-    piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                    //
-    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),       // 9
-    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                    //
-    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),  // 3
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, Middle),             // 8
+    piece(G, 1, LowerLeft), piece(G, 1, LowerRight), piece(G, 1, Bottom),                               //
+    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft, M), piece(G, 2, Bottom),  // 2
+    piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),     // 5
 };
 constexpr RuleDef kEasy18Rules[] = {
-    {9, 250, 370, 140, 310, board::slot(G, 1, UpperRight), "8-5", "8-5=3"},
+    {11, 655, 790, 310, 475, board::slot(G, 2, LowerRight), "8-3", "8-3=5"},
 };
 
 // Easy 19: 5 - 4 = 9 -> 9 - 4 = 5. The result's upper-right match goes back to the 5's
@@ -318,7 +322,7 @@ void authorEasy(std::span<board::LevelRecord> easy) {
     author(easy[1], {.prefix = "matche2", .op = '+', .shown = "6 + 1 = 5", .pieces = kEasy2Pieces, .rules = kEasy2Rules});
     author(easy[2], {.prefix = "matche3", .op = '+', .shown = "7 + 7 = 0", .pieces = kEasy3Pieces, .rules = kEasy3Rules, .pollChained = true});
     author(easy[3], {.prefix = "easy4", .op = '+', .shown = "1 + 1 = 3", .pieces = kEasy4Pieces, .rules = kEasy4Rules});
-    author(easy[4], {.prefix = "easy5", .op = '-', .shown = "8 - 2 = 5", .pieces = kEasy5Pieces, .rules = kEasy5Rules});
+    author(easy[4], {.prefix = "easy5", .op = '-', .shown = "6 - 9 = 3", .pieces = kEasy5Pieces, .rules = kEasy5Rules});
     author(easy[5], {.prefix = "easy6", .op = '+', .shown = "2 + 1 = 5", .pieces = kEasy6Pieces, .rules = kEasy6Rules});
     author(easy[6], {.prefix = "easy7", .op = '+', .shown = "8 + 2 = 6", .pieces = kEasy7Pieces, .rules = kEasy7Rules});
     author(easy[7], {.prefix = "easy8", .op = '+', .shown = "3 + 1 = 6", .pieces = kEasy8Pieces, .rules = kEasy8Rules});
@@ -329,9 +333,9 @@ void authorEasy(std::span<board::LevelRecord> easy) {
     author(easy[12], {.prefix = "easy13", .op = '+', .shown = "6 + 9 = 3", .pieces = kEasy13Pieces, .rules = kEasy13Rules, .movableResetAll = {8}});
     author(easy[13], {.prefix = "easy14", .op = '+', .shown = "2 + 8 = 9", .pieces = kEasy14Pieces, .rules = kEasy14Rules, .movableResetAll = {8}});
     author(easy[14], {.prefix = "easy15", .op = '-', .shown = "3 - 6 = 4", .pieces = kEasy15Pieces, .rules = kEasy15Rules, .movableResetAll = {9}});
-    author(easy[15], {.prefix = "easy16", .op = '-', .shown = "7 - 8 = 1", .pieces = kEasy16Pieces, .rules = kEasy16Rules});
+    author(easy[15], {.prefix = "easy16", .op = '-', .shown = "1 - 7 = 8", .pieces = kEasy16Pieces, .rules = kEasy16Rules});
     author(easy[16], {.prefix = "easy17", .op = '+', .shown = "0 + 3 = 8", .pieces = kEasy17Pieces, .rules = kEasy17Rules});
-    author(easy[17], {.prefix = "easy18", .op = '-', .shown = "6 - 9 = 3", .pieces = kEasy18Pieces, .rules = kEasy18Rules});
+    author(easy[17], {.prefix = "easy18", .op = '-', .shown = "8 - 2 = 5", .pieces = kEasy18Pieces, .rules = kEasy18Rules});
     author(easy[18], {.prefix = "easy19", .op = '-', .shown = "5 - 4 = 9", .pieces = kEasy19Pieces, .rules = kEasy19Rules});
     author(easy[19], {.prefix = "easy20", .op = '+', .shown = "9 + 5 = 6", .pieces = kEasy20Pieces, .rules = kEasy20Rules});
 }

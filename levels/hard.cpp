@@ -15,23 +15,23 @@
 //  2      35+40=78  36+40=76  6 upper-right -> 2 lower-left   result -> left   2L (25)  180-275, 305-445    11
 //                   39+40=79  6 lower-left -> 2 upper-right   result -> left   2R (35)  275-380, 165-305
 //  3      88-24=94  88-24=64  5 upper-right -> lower-left     within result    5L (70)  900-1040, 305-445   6
-//  4      46+48=64  46+48=94  5 lower-left -> upper-right     within result    5R (25)  1040-1135, 165-305  8
-//  5      72-23=46  72-23=49  6 lower-left -> upper-right     within result    6R (20)  1205-1295, 165-305  6
+//  4      32+30=78  32+38=70  6 middle -> 4 middle            result -> right  4M       665-805, 235-375    11
+//  5      43+49=81  43+48=91  5 lower-left -> 4 lower-left    result -> right  4L (25)  640-735, 305-445    9
 //  6      80-34=49  80-34=46  6 upper-right -> lower-left     within result    6L (25)  1110-1205, 305-445  10
 //  7      26+42=57  25+42=67  2 lower-left -> 5 lower-left    left -> result   5L (70)  900-1040, 305-445   6
 //  8      20+87=97  20+67=87  3 upper-right -> 5 lower-left   right -> result  5L (70)  900-1040, 305-445   7
-//  9      32+30=78  32+38=70  6 middle -> 4 middle            result -> right  4M       665-805, 235-375    11
+//  9      46+48=64  46+48=94  5 lower-left -> upper-right     within result    5R (25)  1040-1135, 165-305  8
 //  10     22+76=37  22+75=97  4 lower-left -> 5 upper-left    right -> result  5L (70)  900-1040, 165-305   6
 //  11     60-57=17  68-51=17  4 top -> 2 middle               right -> left    2M       205-345, 235-375    6
 //                   68-57=11  6 top -> 2 middle               result -> left   2M       the same
-//  12     43+49=81  43+48=91  5 lower-left -> 4 lower-left    result -> right  4L (25)  640-735, 305-445    9
+//  12     72-23=46  72-23=49  6 lower-left -> upper-right     within result    6R (20)  1205-1295, 165-305  6
 //  13     20+45=89  20+49=69  5 upper-right -> 4 upper-right  result -> right  4R (85)  735-890, 165-305    14
 //  14     45+94=80  46+34=80  3 upper-left -> 2 lower-left    right -> left    2L (25)  180-275, 305-445    13
 //  15     23+28=58  29+29=58  4 lower-left -> 2 upper-left    right -> left    2L (25)  180-275, 165-305    17
 //  16     90-54=28  80-54=26  6 upper-right -> 1 lower-left   result -> left   1L (30)  10-110, 305-445     14
 //                   90-64=26  6 upper-right -> 3 lower-left   result -> right  3L (50)  450-570, 305-445
 //  17     64-96=48  84-36=48  3 upper-left -> 1 upper-right   right -> left    1R (25)  110-205, 165-305    17
-//  18     49+45=83  48+45=93  5 lower-left -> 2 lower-left    result -> left   2L (25)  180-275, 305-445    18
+//  18     25+67=99  26+67=93  6 upper-left -> 2 lower-left    result -> left   2L (25)  180-275, 305-445    25
 //  19     53-42=61  93-42=51  5 lower-left -> 1 upper-right   result -> left   1R (25)  110-205, 165-305    8
 //  20     48+58=90  40+58=98  2 middle -> 6 middle            left -> result   6M       1135-1275, 235-375  20
 //                   48+50=98  4 middle -> 6 middle            right -> result  6M       the same
@@ -41,7 +41,10 @@
 // others from an 8's middle); 20 between numbers (result -> left 6, result -> right 5, right ->
 // left 4, right -> result 3, left -> result 2) and 4 within a place of the result, each a 6 turned
 // into a 9 or back: no other digit still reads a digit while the match that it moves is lifted.
-// Levels 1, 12 and 19 show a 1 in the sixth place, level 11 in the fifth; a 1 drawn in the authored
+// Those four stand apart (levels 3, 6, 9 and 12), alternating 9 -> 6 and 6 -> 9 between the fifth
+// and the sixth place, and no two neighbours share a course and its digit changes; `puzzlegen
+// variety hard` prints the courses, changes and searches and flags nothing.
+// Levels 1, 5 and 19 show a 1 in the sixth place, level 11 in the fifth; a 1 drawn in the authored
 // layout stands on its place's centre column and takes part in no move. 13 levels add and 7
 // subtract. No success label has both operands between 12 and 19, which medium labels use.
 //
@@ -112,36 +115,37 @@ constexpr RuleDef kHard3Rules[] = {
     {26, 900, 1040, 305, 445, board::slot(G, 5, LowerLeft), "88-24", "88-24=64"},
 };
 
-// Hard 4: 46 + 48 = 64 -> 46 + 48 = 94. Within the result: the 6's lower-left match moves to the
-// upper-right, and the 6 becomes a 9.
+// Hard 4: 32 + 30 = 78 -> 32 + 38 = 70. The result's 8 gives its middle to the right operand's 0:
+// the 8 becomes a 0 and the 0 an 8.
 constexpr PieceDef kHard4Pieces[] = {
-    piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),                      // 4
-    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerLeft), piece(G, 2, LowerRight),     // 6
-    piece(G, 2, Bottom),                                                                                                //
-    piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),                      // 4
-    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerLeft),     // 8
-    piece(G, 4, LowerRight), piece(G, 4, Bottom),                                                                       //
-    piece(G, 5, Top), piece(G, 5, UpperLeft), piece(G, 5, Middle), piece(G, 5, LowerLeft, M), piece(G, 5, LowerRight),  // 6
-    piece(G, 5, Bottom),                                                                                                //
-    piece(G, 6, UpperLeft), piece(G, 6, UpperRight), piece(G, 6, Middle), piece(G, 6, LowerRight),                      // 4
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight), piece(G, 1, Bottom),        // 3
+    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft), piece(G, 2, Bottom),         // 2
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),        // 3
+    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, LowerLeft), piece(G, 4, LowerRight),  // 0
+    piece(G, 4, Bottom),                                                                                                 //
+    piece(G, 5, Top), piece(G, 5, UpperRight), piece(G, 5, LowerRight),                                                  // 7
+    piece(G, 6, Top), piece(G, 6, UpperLeft), piece(G, 6, UpperRight), piece(G, 6, Middle, M), piece(G, 6, LowerLeft),   // 8
+    piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                        //
 };
 constexpr RuleDef kHard4Rules[] = {
-    {25, 1040, 1135, 165, 305, board::slot(G, 5, UpperRight), "46+48", "46+48=94"},
+    {28, 665, 805, 235, 375, board::slot(G, 4, Middle), "32+38", "32+38=70"},
 };
 
-// Hard 5: 72 - 23 = 46 -> 72 - 23 = 49. Within the result's units: the 6's lower-left match moves
-// to the upper-right, and the 6 becomes a 9.
+// Hard 5: 43 + 49 = 81 -> 43 + 48 = 91. The lower-left match of the result's 8 goes to the
+// lower-left of the right operand's 9: the 8 becomes a 9 and the 9 an 8. The result's units is a
+// shown 1.
 constexpr PieceDef kHard5Pieces[] = {
-    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, LowerRight),                                                 // 7
-    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft), piece(G, 2, Bottom),        // 2
-    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerLeft), piece(G, 3, Bottom),        // 2
-    piece(G, 4, Top), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerRight), piece(G, 4, Bottom),       // 3
-    piece(G, 5, UpperLeft), piece(G, 5, UpperRight), piece(G, 5, Middle), piece(G, 5, LowerRight),                      // 4
-    piece(G, 6, Top), piece(G, 6, UpperLeft), piece(G, 6, Middle), piece(G, 6, LowerLeft, M), piece(G, 6, LowerRight),  // 6
-    piece(G, 6, Bottom),                                                                                                //
+    piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),                      // 4
+    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerRight), piece(G, 2, Bottom),       // 3
+    piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),                      // 4
+    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerRight),    // 9
+    piece(G, 4, Bottom),                                                                                                //
+    piece(G, 5, Top), piece(G, 5, UpperLeft), piece(G, 5, UpperRight), piece(G, 5, Middle), piece(G, 5, LowerLeft, M),  // 8
+    piece(G, 5, LowerRight), piece(G, 5, Bottom),                                                                       //
+    piece(G, 6, UpperCentre), piece(G, 6, LowerCentre),                                                                 // 1
 };
 constexpr RuleDef kHard5Rules[] = {
-    {26, 1205, 1295, 165, 305, board::slot(G, 6, UpperRight), "72-23", "72-23=49"},
+    {24, 640, 735, 305, 445, board::slot(G, 4, LowerLeft), "43+48", "43+48=91"},
 };
 
 // Hard 6: 80 - 34 = 49 -> 80 - 34 = 46. Within the result's units: the 9's upper-right match moves
@@ -193,20 +197,21 @@ constexpr RuleDef kHard8Rules[] = {
     {14, 900, 1040, 305, 445, board::slot(G, 5, LowerLeft), "20+67", "20+67=87"},
 };
 
-// Hard 9: 32 + 30 = 78 -> 32 + 38 = 70. The result's 8 gives its middle to the right operand's 0:
-// the 8 becomes a 0 and the 0 an 8.
+// Hard 9: 46 + 48 = 64 -> 46 + 48 = 94. Within the result: the 6's lower-left match moves to the
+// upper-right, and the 6 becomes a 9.
 constexpr PieceDef kHard9Pieces[] = {
-    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight), piece(G, 1, Bottom),        // 3
-    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft), piece(G, 2, Bottom),         // 2
-    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),        // 3
-    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, LowerLeft), piece(G, 4, LowerRight),  // 0
-    piece(G, 4, Bottom),                                                                                                 //
-    piece(G, 5, Top), piece(G, 5, UpperRight), piece(G, 5, LowerRight),                                                  // 7
-    piece(G, 6, Top), piece(G, 6, UpperLeft), piece(G, 6, UpperRight), piece(G, 6, Middle, M), piece(G, 6, LowerLeft),   // 8
-    piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                        //
+    piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),                      // 4
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerLeft), piece(G, 2, LowerRight),     // 6
+    piece(G, 2, Bottom),                                                                                                //
+    piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),                      // 4
+    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerLeft),     // 8
+    piece(G, 4, LowerRight), piece(G, 4, Bottom),                                                                       //
+    piece(G, 5, Top), piece(G, 5, UpperLeft), piece(G, 5, Middle), piece(G, 5, LowerLeft, M), piece(G, 5, LowerRight),  // 6
+    piece(G, 5, Bottom),                                                                                                //
+    piece(G, 6, UpperLeft), piece(G, 6, UpperRight), piece(G, 6, Middle), piece(G, 6, LowerRight),                      // 4
 };
 constexpr RuleDef kHard9Rules[] = {
-    {28, 665, 805, 235, 375, board::slot(G, 4, Middle), "32+38", "32+38=70"},
+    {25, 1040, 1135, 165, 305, board::slot(G, 5, UpperRight), "46+48", "46+48=94"},
 };
 
 // Hard 10: 22 + 76 = 37 -> 22 + 75 = 97. The lower-left match of the right operand's 6 goes to the
@@ -242,21 +247,19 @@ constexpr RuleDef kHard11Rules[] = {
     {23, 205, 345, 235, 375, board::slot(G, 2, Middle), "68-57", "68-57=11"},
 };
 
-// Hard 12: 43 + 49 = 81 -> 43 + 48 = 91. The lower-left match of the result's 8 goes to the
-// lower-left of the right operand's 9: the 8 becomes a 9 and the 9 an 8. The result's units is a
-// shown 1.
+// Hard 12: 72 - 23 = 46 -> 72 - 23 = 49. Within the result's units: the 6's lower-left match moves
+// to the upper-right, and the 6 becomes a 9.
 constexpr PieceDef kHard12Pieces[] = {
-    piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),                      // 4
-    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerRight), piece(G, 2, Bottom),       // 3
-    piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),                      // 4
-    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerRight),    // 9
-    piece(G, 4, Bottom),                                                                                                //
-    piece(G, 5, Top), piece(G, 5, UpperLeft), piece(G, 5, UpperRight), piece(G, 5, Middle), piece(G, 5, LowerLeft, M),  // 8
-    piece(G, 5, LowerRight), piece(G, 5, Bottom),                                                                       //
-    piece(G, 6, UpperCentre), piece(G, 6, LowerCentre),                                                                 // 1
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, LowerRight),                                                 // 7
+    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft), piece(G, 2, Bottom),        // 2
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerLeft), piece(G, 3, Bottom),        // 2
+    piece(G, 4, Top), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerRight), piece(G, 4, Bottom),       // 3
+    piece(G, 5, UpperLeft), piece(G, 5, UpperRight), piece(G, 5, Middle), piece(G, 5, LowerRight),                      // 4
+    piece(G, 6, Top), piece(G, 6, UpperLeft), piece(G, 6, Middle), piece(G, 6, LowerLeft, M), piece(G, 6, LowerRight),  // 6
+    piece(G, 6, Bottom),                                                                                                //
 };
 constexpr RuleDef kHard12Rules[] = {
-    {24, 640, 735, 305, 445, board::slot(G, 4, LowerLeft), "43+48", "43+48=91"},
+    {26, 1205, 1295, 165, 305, board::slot(G, 6, UpperRight), "72-23", "72-23=49"},
 };
 
 // Hard 13: 20 + 45 = 89 -> 20 + 49 = 69. The upper-right match of the result's 8 goes to the
@@ -348,20 +351,21 @@ constexpr RuleDef kHard17Rules[] = {
     {12, 110, 205, 165, 305, board::slot(G, 1, UpperRight), "84-36", "84-36=48"},
 };
 
-// Hard 18: 49 + 45 = 83 -> 48 + 45 = 93. The lower-left match of the result's 8 goes to the
-// lower-left of the left operand's 9: the 8 becomes a 9 and the 9 an 8.
+// Hard 18: 25 + 67 = 99 -> 26 + 67 = 93. The upper-left match of the result's units 9 crosses the
+// board to the lower-left of the left operand's 5: the 9 becomes a 3 and the 5 a 6.
 constexpr PieceDef kHard18Pieces[] = {
-    piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),                      // 4
-    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerRight),    // 9
-    piece(G, 2, Bottom),                                                                                                //
-    piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),                      // 4
-    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, Middle), piece(G, 4, LowerRight), piece(G, 4, Bottom),        // 5
-    piece(G, 5, Top), piece(G, 5, UpperLeft), piece(G, 5, UpperRight), piece(G, 5, Middle), piece(G, 5, LowerLeft, M),  // 8
-    piece(G, 5, LowerRight), piece(G, 5, Bottom),                                                                       //
-    piece(G, 6, Top), piece(G, 6, UpperRight), piece(G, 6, Middle), piece(G, 6, LowerRight), piece(G, 6, Bottom),       // 3
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerLeft), piece(G, 1, Bottom),         // 2
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerRight), piece(G, 2, Bottom),         // 5
+    piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, Middle), piece(G, 3, LowerLeft), piece(G, 3, LowerRight),      // 6
+    piece(G, 3, Bottom),                                                                                                 //
+    piece(G, 4, Top), piece(G, 4, UpperRight), piece(G, 4, LowerRight),                                                  // 7
+    piece(G, 5, Top), piece(G, 5, UpperLeft), piece(G, 5, UpperRight), piece(G, 5, Middle), piece(G, 5, LowerRight),     // 9
+    piece(G, 5, Bottom),                                                                                                 //
+    piece(G, 6, Top), piece(G, 6, UpperLeft, M), piece(G, 6, UpperRight), piece(G, 6, Middle), piece(G, 6, LowerRight),  // 9
+    piece(G, 6, Bottom),                                                                                                 //
 };
 constexpr RuleDef kHard18Rules[] = {
-    {24, 180, 275, 305, 445, board::slot(G, 2, LowerLeft), "48+45", "48+45=93"},
+    {27, 180, 275, 305, 445, board::slot(G, 2, LowerLeft), "26+67", "26+67=93"},
 };
 
 // Hard 19: 53 - 42 = 61 -> 93 - 42 = 51. The lower-left match of the result's 6 crosses the board
@@ -406,21 +410,21 @@ void authorHard(std::span<board::LevelRecord> hard) {
     author(hard[0], {.prefix = "hard1", .op = '+', .shown = "23 + 26 = 61", .pieces = kHard1Pieces, .rules = kHard1Rules});
     author(hard[1], {.prefix = "hard2", .op = '+', .shown = "35 + 40 = 78", .pieces = kHard2Pieces, .rules = kHard2Rules});
     author(hard[2], {.prefix = "hard3", .op = '-', .shown = "88 - 24 = 94", .pieces = kHard3Pieces, .rules = kHard3Rules});
-    author(hard[3], {.prefix = "hard4", .op = '+', .shown = "46 + 48 = 64", .pieces = kHard4Pieces, .rules = kHard4Rules});
-    author(hard[4], {.prefix = "hard5", .op = '-', .shown = "72 - 23 = 46", .pieces = kHard5Pieces, .rules = kHard5Rules});
+    author(hard[3], {.prefix = "hard4", .op = '+', .shown = "32 + 30 = 78", .pieces = kHard4Pieces, .rules = kHard4Rules});
+    author(hard[4], {.prefix = "hard5", .op = '+', .shown = "43 + 49 = 81", .pieces = kHard5Pieces, .rules = kHard5Rules});
     author(hard[5], {.prefix = "hard6", .op = '-', .shown = "80 - 34 = 49", .pieces = kHard6Pieces, .rules = kHard6Rules});
     author(hard[6], {.prefix = "hard7", .op = '+', .shown = "26 + 42 = 57", .pieces = kHard7Pieces, .rules = kHard7Rules});
     author(hard[7], {.prefix = "hard8", .op = '+', .shown = "20 + 87 = 97", .pieces = kHard8Pieces, .rules = kHard8Rules});
-    author(hard[8], {.prefix = "hard9", .op = '+', .shown = "32 + 30 = 78", .pieces = kHard9Pieces, .rules = kHard9Rules});
+    author(hard[8], {.prefix = "hard9", .op = '+', .shown = "46 + 48 = 64", .pieces = kHard9Pieces, .rules = kHard9Rules});
     author(hard[9], {.prefix = "hard10", .op = '+', .shown = "22 + 76 = 37", .pieces = kHard10Pieces, .rules = kHard10Rules});
     author(hard[10], {.prefix = "hard11", .op = '-', .shown = "60 - 57 = 17", .pieces = kHard11Pieces, .rules = kHard11Rules});
-    author(hard[11], {.prefix = "hard12", .op = '+', .shown = "43 + 49 = 81", .pieces = kHard12Pieces, .rules = kHard12Rules});
+    author(hard[11], {.prefix = "hard12", .op = '-', .shown = "72 - 23 = 46", .pieces = kHard12Pieces, .rules = kHard12Rules});
     author(hard[12], {.prefix = "hard13", .op = '+', .shown = "20 + 45 = 89", .pieces = kHard13Pieces, .rules = kHard13Rules});
     author(hard[13], {.prefix = "hard14", .op = '+', .shown = "45 + 94 = 80", .pieces = kHard14Pieces, .rules = kHard14Rules});
     author(hard[14], {.prefix = "hard15", .op = '+', .shown = "23 + 28 = 58", .pieces = kHard15Pieces, .rules = kHard15Rules});
     author(hard[15], {.prefix = "hard16", .op = '-', .shown = "90 - 54 = 28", .pieces = kHard16Pieces, .rules = kHard16Rules, .pollChained = true});
     author(hard[16], {.prefix = "hard17", .op = '-', .shown = "64 - 96 = 48", .pieces = kHard17Pieces, .rules = kHard17Rules});
-    author(hard[17], {.prefix = "hard18", .op = '+', .shown = "49 + 45 = 83", .pieces = kHard18Pieces, .rules = kHard18Rules});
+    author(hard[17], {.prefix = "hard18", .op = '+', .shown = "25 + 67 = 99", .pieces = kHard18Pieces, .rules = kHard18Rules});
     author(hard[18], {.prefix = "hard19", .op = '-', .shown = "53 - 42 = 61", .pieces = kHard19Pieces, .rules = kHard19Rules});
     author(hard[19], {.prefix = "hard20", .op = '+', .shown = "48 + 58 = 90", .pieces = kHard20Pieces, .rules = kHard20Rules});
 }
