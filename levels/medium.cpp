@@ -14,33 +14,46 @@
 //  2      0+2=18    8+2=10           3rd middle -> 1st middle             result to operand  middle
 //  3      12+12=25  13+12=25         1st lower-left -> lower-right        within             1R     295
 //                   12+13=25         2nd lower-left -> lower-right        within             2R     710
-//  4      13+12=27  15+12=27         1st upper-right -> upper-left        within             1L     55
-//  5      12+16=90  12+18=30         3rd upper-left -> 2nd upper-right    result to operand  2R     750
-//  6      15-19=3   16-13=3          2nd upper-left -> 1st lower-left     operand to operand 1L     55
-//  7      16-19=3   18-15=3          2nd upper-right -> 1st upper-right   operand to operand 1R     300
-//  8      17+16=35  17+16=33         4th upper-left -> upper-right        within             4R     1280
-//  9      16-18=2   18-16=2          2nd upper-right -> 1st upper-right   operand to operand 1R     295
+//  4      12+15=91  12+19=31         3rd upper-left -> 2nd upper-right    result to operand  2R     710
+//  5      12+18=26  12+16=28         2nd upper-right -> 4th upper-right   operand to result  4R     1280
+//  6      16-15=3   16-13=3          2nd upper-left -> upper-right        within             2R     710
+//  7      13-18=3   19-16=3          2nd upper-right -> 1st upper-left    operand to operand 1L     55
+//  8      16+17=35  16+17=33         4th upper-left -> upper-right        within             4R     1280
+//  9      19-18=2   18-16=2          2nd upper-right -> 1st lower-left    operand to operand 1L     55
 //  10     15+15=28  13+15=28         1st upper-left -> upper-right        within             1R     300
 //                   15+13=28         2nd upper-left -> upper-right        within             2R     710
 //  11     13+16=26  13+15=28         2nd lower-left -> 4th upper-right    operand to result  4R     1290
 //                   13+16=29         4th lower-left -> upper-right        within             4R     1290
 //  12     19+13=25  13+13=26         1st upper-left -> 4th lower-left     operand to result  4L     1040
-//  13     13-18=3   19-16=3          2nd upper-right -> 1st upper-left    operand to operand 1L     55
+//  13     16-19=3   18-15=3          2nd upper-right -> 1st upper-right   operand to operand 1R     295
 //  14     10+12=38  18+12=30         4th middle -> 1st middle             result to operand  middle
-//  15     15+18=32  16+16=32         2nd upper-right -> 1st lower-left    operand to operand 1L     55
-//                   15+18=33         4th lower-left -> lower-right        within             4R     1280
-//  16     13-19=6   19-13=6          2nd upper-left -> 1st upper-left     operand to operand 1L     55
-//  17     12+15=91  12+19=31         3rd upper-left -> 2nd upper-right    result to operand  2R     750
-//  18     18+19=34  16+18=34         1st upper-right -> 2nd lower-left    operand to operand 2L     475
-//                   18+16=34         2nd upper-right -> lower-left        within             2L     475
+//  15     19+19=33  15+18=33         1st upper-right -> 2nd lower-left    operand to operand 2L     475
+//                   18+15=33         2nd upper-right -> 1st lower-left    operand to operand 1L     55
+//  16     15-19=6   19-13=6          2nd upper-left -> 1st upper-right    operand to operand 1R     295
+//  17     17+13=32  17+15=32         2nd upper-right -> upper-left        within             2L     475
+//  18     19+18=34  18+16=34         2nd upper-right -> 1st lower-left    operand to operand 1L     55
+//                   16+18=34         1st upper-right -> lower-left        within             1L     55
 //  19     13+18=35  19+16=35         2nd upper-right -> 1st upper-left    operand to operand 1L     55
 //  20     19+19=31  13+18=31         1st upper-left -> 2nd lower-left     operand to operand 2L     475
 //                   18+13=31         2nd upper-left -> 1st lower-left     operand to operand 1L     55
 //
-// The within-digit moves turn 6 -> 9 (levels 1, 11), 2 -> 3 (3, 15), 3 -> 5 (4), 5 -> 3 (8, 10) and
-// 9 -> 6 (18). Levels 1 and 2 lie on their own grid, where only the second place's right column
+// The within-digit moves turn 6 -> 9 (levels 1, 11), 2 -> 3 (3), 5 -> 3 (6, 8, 10), 3 -> 5 (17)
+// and 9 -> 6 (18). Levels 1 and 2 lie on their own grid, where only the second place's right column
 // (outer bound 775) and the middle slots have rectangles. Level 11 ends on the equation of level
-// 10's first rule, so its label carries the result. Levels 17 and 20 show a 1 in the result's units.
+// 10's first rule, so its label carries the result. Levels 4 and 20 show a 1 in the result's units.
+//
+// `puzzlegen variety medium` prints each level's course, digit changes and search: no two
+// neighbours share a course and its changes or both move within one digit, and the search grows
+// from 2 to 7 moves on levels 1 to 5 to 5 to 18 on levels 15 to 20. It flags two things that the
+// tier's counts force. The minus levels take two courses, from the right operand to the left (7,
+// 9, 13, 16) and within the right operand (6): with levels 1, 2, 3, 10, 11, 14 and 20 as they are,
+// no choice of the other levels among the puzzles with no second fix meets the tier's kinds of
+// move, snap columns and rows, five minus levels and one more 1 in the units with a third course.
+// And level 18 (26 pieces, two pieces on one slot) reads 19 + 18 = 37 when the 4's middle is put
+// on its top, the four-match 7 of many displays (no digit here, so no true move): the tier has four
+// such puzzles: 13 + 16 = 26 (level 11), its mirror 16 + 13 = 26, whose label 15+13 is level 10's
+// (a second label with the result appended, where the tier has one), and 18 + 19 = 34 and
+// 19 + 18 = 34, both with this look-alike.
 //
 // Pieces are listed place by place, narrow places included, and inside a digit place in the order
 // top, upper-left, upper-right, middle, lower-left, lower-right, bottom (medium 20 lists its movable
@@ -106,91 +119,95 @@ constexpr RuleDef kMedium3Rules[] = {
     {13, 600, 710, 325, 490, board::slot(G, 2, LowerRight), "12+13", "12+13=25"},
 };
 
-// Medium 4: 13 + 12 = 27. Within the first operand: the 3's upper-right moves to the upper-left,
-// and the 3 becomes a 5: 15 + 12 = 27.
+// Medium 4: 12 + 15 = 91 -> 12 + 19 = 31. The upper-left match of the result's 9 goes to the
+// upper-right of the right operand's 5: the 9 becomes a 3 and the 5 a 9.
 constexpr PieceDef kMedium4Pieces[] = {
     narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
-    piece(G, 1, Top), piece(G, 1, UpperRight, M), piece(G, 1, Middle), piece(G, 1, LowerRight),         // 3
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerLeft),             // 2
     piece(G, 1, Bottom),                                                                                //
     narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
-    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, Middle), piece(G, 2, LowerLeft),             // 2
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerRight),             // 5
     piece(G, 2, Bottom),                                                                                //
-    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerLeft),             // 2
-    piece(G, 3, Bottom),                                                                                //
-    piece(G, 4, Top), piece(G, 4, UpperRight), piece(G, 4, LowerRight),                                 // 7
+    piece(G, 3, Top), piece(G, 3, UpperLeft, M), piece(G, 3, UpperRight), piece(G, 3, Middle),          // 9
+    piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                       //
+    piece(G, 4, UpperCentre), piece(G, 4, LowerCentre),                                                 // 1
 };
 constexpr RuleDef kMedium4Rules[] = {
-    {4, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "15+12", "15+12=27"},
+    {16, 600, 710, 155, 325, board::slot(G, 2, UpperRight), "12+19", "12+19=31"},
 };
 
-// Medium 5: 12 + 16 = 90. The result's 9 gives its upper-left to the 6's upper-right: 12 + 18 = 30.
+// Medium 5: 12 + 18 = 26 -> 12 + 16 = 28. The upper-right match of the right operand's 8 goes to
+// the upper-right of the result's 6: the 8 becomes a 6 and the 6 an 8.
 constexpr PieceDef kMedium5Pieces[] = {
     narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
     piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerLeft),             // 2
     piece(G, 1, Bottom),                                                                                //
     narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
-    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerLeft),              // 6
-    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
-    piece(G, 3, Top), piece(G, 3, UpperLeft, M), piece(G, 3, UpperRight), piece(G, 3, Middle),          // 9
-    piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                       //
-    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, LowerLeft),          // 0
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 8
+    piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                               //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerLeft),             // 2
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, Top), piece(G, 4, UpperLeft), piece(G, 4, Middle), piece(G, 4, LowerLeft),              // 6
     piece(G, 4, LowerRight), piece(G, 4, Bottom),                                                       //
 };
 constexpr RuleDef kMedium5Rules[] = {
-    {17, 600, 750, 155, 325, board::slot(G, 2, UpperRight), "12+18", "12+18=30"},
+    {12, 1165, 1280, 155, 325, board::slot(G, 4, UpperRight), "12+16", "12+16=28"},
 };
 
-// Medium 6: 15 - 19 = 3. The 9's upper-left goes to the 5's lower-left: 16 - 13 = 3.
+// Medium 6: 16 - 15 = 3 -> 16 - 13 = 3. Within the right operand: the 5's upper-left match moves
+// to its upper-right, and the 5 becomes a 3.
 constexpr PieceDef kMedium6Pieces[] = {
-    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
-    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerRight),             // 5
-    piece(G, 1, Bottom),                                                                                //
-    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
-    piece(G, 2, Top), piece(G, 2, UpperLeft, M), piece(G, 2, UpperRight), piece(G, 2, Middle),          // 9
-    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
-    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
-    piece(G, 3, Bottom),                                                                                //
-};
-constexpr RuleDef kMedium6Rules[] = {
-    {11, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "16-13", "16-13=3"},
-};
-
-// Medium 7: 16 - 19 = 3. The 9's upper-right goes to the 6's upper-right: 18 - 15 = 3.
-constexpr PieceDef kMedium7Pieces[] = {
     narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
     piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerLeft),              // 6
     piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                       //
     narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
-    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 9
-    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
+    piece(G, 2, Top), piece(G, 2, UpperLeft, M), piece(G, 2, Middle), piece(G, 2, LowerRight),          // 5
+    piece(G, 2, Bottom),                                                                                //
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
+    piece(G, 3, Bottom),                                                                                //
+};
+constexpr RuleDef kMedium6Rules[] = {
+    {12, 600, 710, 155, 325, board::slot(G, 2, UpperRight), "16-13", "16-13=3"},
+};
+
+// Medium 7: 13 - 18 = 3 -> 19 - 16 = 3. The upper-right match of the right operand's 8 goes to
+// the upper-left of the left operand's 3: the 8 becomes a 6 and the 3 a 9.
+constexpr PieceDef kMedium7Pieces[] = {
+    narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),            // 3
+    piece(G, 1, Bottom),                                                                                //
+    narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 8
+    piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                               //
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
     piece(G, 3, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium7Rules[] = {
-    {13, 180, 300, 155, 325, board::slot(G, 1, UpperRight), "18-15", "18-15=3"},
+    {12, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19-16", "19-16=3"},
 };
 
-// Medium 8: 17 + 16 = 35. Within the result's units: the 5's upper-left moves to the upper-right,
-// and the 5 becomes a 3: 17 + 16 = 33.
+// Medium 8: 16 + 17 = 35 -> 16 + 17 = 33. Within the result's units: the 5's upper-left match
+// moves to its upper-right, and the 5 becomes a 3.
 constexpr PieceDef kMedium8Pieces[] = {
     narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
-    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, LowerRight),                                 // 7
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerLeft),              // 6
+    piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                       //
     narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
-    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerLeft),              // 6
-    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
+    piece(G, 2, Top), piece(G, 2, UpperRight), piece(G, 2, LowerRight),                                 // 7
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
     piece(G, 3, Bottom),                                                                                //
     piece(G, 4, Top), piece(G, 4, UpperLeft, M), piece(G, 4, Middle), piece(G, 4, LowerRight),          // 5
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium8Rules[] = {
-    {20, 1165, 1280, 155, 325, board::slot(G, 4, UpperRight), "17+16", "17+16=33"},
+    {20, 1165, 1280, 155, 325, board::slot(G, 4, UpperRight), "16+17", "16+17=33"},
 };
 
-// Medium 9: 16 - 18 = 2. The 8's upper-right goes to the 6's upper-right: 18 - 16 = 2.
+// Medium 9: 19 - 18 = 2 -> 18 - 16 = 2. The upper-right match of the right operand's 8 goes to
+// the lower-left of the left operand's 9: the 8 becomes a 6 and the 9 an 8.
 constexpr PieceDef kMedium9Pieces[] = {
     narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
-    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerLeft),              // 6
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight), piece(G, 1, Middle),             // 9
     piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                       //
     narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
     piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 8
@@ -199,7 +216,7 @@ constexpr PieceDef kMedium9Pieces[] = {
     piece(G, 3, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium9Rules[] = {
-    {13, 180, 295, 155, 325, board::slot(G, 1, UpperRight), "18-16", "18-16=2"},
+    {13, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "18-16", "18-16=2"},
 };
 
 // Medium 10: 15 + 15 = 28. Either 5's upper-left moves to its upper-right, and that 5 becomes a 3:
@@ -260,19 +277,20 @@ constexpr RuleDef kMedium12Rules[] = {
     {4, 1040, 1165, 325, 490, board::slot(G, 4, LowerLeft), "13+13", "13+13=26"},
 };
 
-// Medium 13: 13 - 18 = 3. The 8's upper-right goes to the 3's upper-left: 19 - 16 = 3.
+// Medium 13: 16 - 19 = 3 -> 18 - 15 = 3. The upper-right match of the right operand's 9 goes to
+// the upper-right of the left operand's 6: the 9 becomes a 5 and the 6 an 8.
 constexpr PieceDef kMedium13Pieces[] = {
     narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
-    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),            // 3
-    piece(G, 1, Bottom),                                                                                //
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerLeft),              // 6
+    piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                       //
     narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
-    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 8
-    piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                               //
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 9
+    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
     piece(G, 3, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium13Rules[] = {
-    {12, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19-16", "19-16=3"},
+    {13, 180, 295, 155, 325, board::slot(G, 1, UpperRight), "18-15", "18-15=3"},
 };
 
 // Medium 14: 10 + 12 = 38. The result's middle crosses to the 0: 18 + 12 = 30.
@@ -292,29 +310,30 @@ constexpr RuleDef kMedium14Rules[] = {
     {24, 95, 265, 240, 405, board::slot(G, 1, Middle), "18+12", "18+12=30"},
 };
 
-// Medium 15: 15 + 18 = 32. Either the 8's upper-right goes to the 5's lower-left (16 + 16 = 32), or
-// the result's 2 moves its lower-left to the lower-right (15 + 18 = 33).
+// Medium 15: 19 + 19 = 33 -> 15 + 18 = 33 or 18 + 15 = 33. Either 9's upper-right match goes to
+// the other 9's lower-left slot: the 9 that gives it becomes a 5, the one that takes it an 8.
 constexpr PieceDef kMedium15Pieces[] = {
     narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
-    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerRight),             // 5
-    piece(G, 1, Bottom),                                                                                //
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight, M), piece(G, 1, Middle),          // 9
+    piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                       //
     narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
-    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 8
-    piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                               //
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 9
+    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
     piece(G, 3, Bottom),                                                                                //
-    piece(G, 4, Top), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerLeft, M),          // 2
+    piece(G, 4, Top), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerRight),            // 3
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium15Rules[] = {
-    {12, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "16+16", "16+16=32"},
-    {25, 1165, 1280, 325, 490, board::slot(G, 4, LowerRight), "15+18", "15+18=33"},
+    {5, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "15+18", "15+18=33"},
+    {13, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "18+15", "18+15=33"},
 };
 
-// Medium 16: 13 - 19 = 6. The 9's upper-left goes to the 3's upper-left: 19 - 13 = 6.
+// Medium 16: 15 - 19 = 6 -> 19 - 13 = 6. The upper-left match of the right operand's 9 goes to
+// the upper-right of the left operand's 5: the 9 becomes a 3 and the 5 a 9.
 constexpr PieceDef kMedium16Pieces[] = {
     narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
-    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerRight),            // 3
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, Middle), piece(G, 1, LowerRight),             // 5
     piece(G, 1, Bottom),                                                                                //
     narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
     piece(G, 2, Top), piece(G, 2, UpperLeft, M), piece(G, 2, UpperRight), piece(G, 2, Middle),          // 9
@@ -323,43 +342,43 @@ constexpr PieceDef kMedium16Pieces[] = {
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                       //
 };
 constexpr RuleDef kMedium16Rules[] = {
-    {11, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19-13", "19-13=6"},
+    {11, 180, 295, 155, 325, board::slot(G, 1, UpperRight), "19-13", "19-13=6"},
 };
 
-// Medium 17: 12 + 15 = 91. The result's 9 gives its upper-left to the 5's upper-right:
-// 12 + 19 = 31.
+// Medium 17: 17 + 13 = 32 -> 17 + 15 = 32. Within the right operand: the 3's upper-right match
+// moves to its upper-left, and the 3 becomes a 5.
 constexpr PieceDef kMedium17Pieces[] = {
     narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
-    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, Middle), piece(G, 1, LowerLeft),             // 2
-    piece(G, 1, Bottom),                                                                                //
+    piece(G, 1, Top), piece(G, 1, UpperRight), piece(G, 1, LowerRight),                                 // 7
     narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
-    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, Middle), piece(G, 2, LowerRight),             // 5
+    piece(G, 2, Top), piece(G, 2, UpperRight, M), piece(G, 2, Middle), piece(G, 2, LowerRight),         // 3
     piece(G, 2, Bottom),                                                                                //
-    piece(G, 3, Top), piece(G, 3, UpperLeft, M), piece(G, 3, UpperRight), piece(G, 3, Middle),          // 9
-    piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                       //
-    piece(G, 4, UpperCentre), piece(G, 4, LowerCentre),                                                 // 1
+    piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
+    piece(G, 3, Bottom),                                                                                //
+    piece(G, 4, Top), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerLeft),             // 2
+    piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium17Rules[] = {
-    {16, 600, 750, 155, 325, board::slot(G, 2, UpperRight), "12+19", "12+19=31"},
+    {9, 475, 600, 155, 325, board::slot(G, 2, UpperLeft), "17+15", "17+15=32"},
 };
 
-// Medium 18: 18 + 19 = 34. Either upper-right match goes to the 9's lower-left slot: taken from the
-// 8 it leaves a 6 and the 9 becomes an 8 (16 + 18 = 34); taken from the 9 itself it makes a 6
-// (18 + 16 = 34). Both rules share the slot and the rectangle.
+// Medium 18: 19 + 18 = 34 -> 18 + 16 = 34 or 16 + 18 = 34. The lower-left slot of the left
+// operand's 9 takes the upper-right match of the right operand's 8 (the 8 becomes a 6, the 9 an 8)
+// or the 9's own upper-right (the 9 becomes a 6). The poll tests the 8's match first.
 constexpr PieceDef kMedium18Pieces[] = {
     narrow(G, 1, UpperCentre), narrow(G, 1, LowerCentre),                                               // 1
-    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight, M), piece(G, 1, Middle),          // 8
-    piece(G, 1, LowerLeft), piece(G, 1, LowerRight), piece(G, 1, Bottom),                               //
+    piece(G, 1, Top), piece(G, 1, UpperLeft), piece(G, 1, UpperRight, M), piece(G, 1, Middle),          // 9
+    piece(G, 1, LowerRight), piece(G, 1, Bottom),                                                       //
     narrow(G, 2, UpperCentre), narrow(G, 2, LowerCentre),                                               // 1
-    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 9
-    piece(G, 2, LowerRight), piece(G, 2, Bottom),                                                       //
+    piece(G, 2, Top), piece(G, 2, UpperLeft), piece(G, 2, UpperRight, M), piece(G, 2, Middle),          // 8
+    piece(G, 2, LowerLeft), piece(G, 2, LowerRight), piece(G, 2, Bottom),                               //
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),            // 3
     piece(G, 3, Bottom),                                                                                //
     piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerRight),      // 4
 };
 constexpr RuleDef kMedium18Rules[] = {
-    {5, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "16+18", "16+18=34"},
-    {14, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "18+16", "18+16=34"},
+    {13, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "18+16", "18+16=34"},
+    {5, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "16+18", "16+18=34"},
 };
 
 // Medium 19: 13 + 18 = 35. The 8's upper-right goes to the 3's upper-left: 19 + 16 = 35.
@@ -403,21 +422,21 @@ void authorMedium(std::span<board::LevelRecord> medium) {
     author(medium[0], {.prefix = "medium1", .op = '+', .shown = "8 + 6 = 17", .pieces = kMedium1Pieces, .rules = kMedium1Rules, .pollChained = true});
     author(medium[1], {.prefix = "medium2", .op = '+', .shown = "0 + 2 = 18", .pieces = kMedium2Pieces, .rules = kMedium2Rules});
     author(medium[2], {.prefix = "medium3", .op = '+', .shown = "12 + 12 = 25", .pieces = kMedium3Pieces, .rules = kMedium3Rules, .movableResetAll = {13}});
-    author(medium[3], {.prefix = "medium4", .op = '+', .shown = "13 + 12 = 27", .pieces = kMedium4Pieces, .rules = kMedium4Rules});
-    author(medium[4], {.prefix = "medium5", .op = '+', .shown = "12 + 16 = 90", .pieces = kMedium5Pieces, .rules = kMedium5Rules});
-    author(medium[5], {.prefix = "medium6", .op = '-', .shown = "15 - 19 = 3", .pieces = kMedium6Pieces, .rules = kMedium6Rules});
-    author(medium[6], {.prefix = "medium7", .op = '-', .shown = "16 - 19 = 3", .pieces = kMedium7Pieces, .rules = kMedium7Rules});
-    author(medium[7], {.prefix = "medium8", .op = '+', .shown = "17 + 16 = 35", .pieces = kMedium8Pieces, .rules = kMedium8Rules});
-    author(medium[8], {.prefix = "medium9", .op = '-', .shown = "16 - 18 = 2", .pieces = kMedium9Pieces, .rules = kMedium9Rules});
+    author(medium[3], {.prefix = "medium4", .op = '+', .shown = "12 + 15 = 91", .pieces = kMedium4Pieces, .rules = kMedium4Rules});
+    author(medium[4], {.prefix = "medium5", .op = '+', .shown = "12 + 18 = 26", .pieces = kMedium5Pieces, .rules = kMedium5Rules});
+    author(medium[5], {.prefix = "medium6", .op = '-', .shown = "16 - 15 = 3", .pieces = kMedium6Pieces, .rules = kMedium6Rules});
+    author(medium[6], {.prefix = "medium7", .op = '-', .shown = "13 - 18 = 3", .pieces = kMedium7Pieces, .rules = kMedium7Rules});
+    author(medium[7], {.prefix = "medium8", .op = '+', .shown = "16 + 17 = 35", .pieces = kMedium8Pieces, .rules = kMedium8Rules});
+    author(medium[8], {.prefix = "medium9", .op = '-', .shown = "19 - 18 = 2", .pieces = kMedium9Pieces, .rules = kMedium9Rules});
     author(medium[9], {.prefix = "medium10", .op = '+', .shown = "15 + 15 = 28", .pieces = kMedium10Pieces, .rules = kMedium10Rules});
     author(medium[10], {.prefix = "medium11", .op = '+', .shown = "13 + 16 = 26", .pieces = kMedium11Pieces, .rules = kMedium11Rules});
     author(medium[11], {.prefix = "medium12", .op = '+', .shown = "19 + 13 = 25", .pieces = kMedium12Pieces, .rules = kMedium12Rules});
-    author(medium[12], {.prefix = "medium13", .op = '-', .shown = "13 - 18 = 3", .pieces = kMedium13Pieces, .rules = kMedium13Rules});
+    author(medium[12], {.prefix = "medium13", .op = '-', .shown = "16 - 19 = 3", .pieces = kMedium13Pieces, .rules = kMedium13Rules});
     author(medium[13], {.prefix = "medium14", .op = '+', .shown = "10 + 12 = 38", .pieces = kMedium14Pieces, .rules = kMedium14Rules});
-    author(medium[14], {.prefix = "medium15", .op = '+', .shown = "15 + 18 = 32", .pieces = kMedium15Pieces, .rules = kMedium15Rules});
-    author(medium[15], {.prefix = "medium16", .op = '-', .shown = "13 - 19 = 6", .pieces = kMedium16Pieces, .rules = kMedium16Rules});
-    author(medium[16], {.prefix = "medium17", .op = '+', .shown = "12 + 15 = 91", .pieces = kMedium17Pieces, .rules = kMedium17Rules});
-    author(medium[17], {.prefix = "medium18", .op = '+', .shown = "18 + 19 = 34", .pieces = kMedium18Pieces, .rules = kMedium18Rules});
+    author(medium[14], {.prefix = "medium15", .op = '+', .shown = "19 + 19 = 33", .pieces = kMedium15Pieces, .rules = kMedium15Rules});
+    author(medium[15], {.prefix = "medium16", .op = '-', .shown = "15 - 19 = 6", .pieces = kMedium16Pieces, .rules = kMedium16Rules});
+    author(medium[16], {.prefix = "medium17", .op = '+', .shown = "17 + 13 = 32", .pieces = kMedium17Pieces, .rules = kMedium17Rules});
+    author(medium[17], {.prefix = "medium18", .op = '+', .shown = "19 + 18 = 34", .pieces = kMedium18Pieces, .rules = kMedium18Rules});
     author(medium[18], {.prefix = "medium19", .op = '+', .shown = "13 + 18 = 35", .pieces = kMedium19Pieces, .rules = kMedium19Rules});
     author(medium[19], {.prefix = "medium20", .op = '+', .shown = "19 + 19 = 31", .pieces = kMedium20Pieces, .rules = kMedium20Rules});
 }
