@@ -41,9 +41,9 @@
 // others from an 8's middle); 20 between numbers (result -> left 6, result -> right 5, right ->
 // left 4, right -> result 3, left -> result 2) and 4 within a place of the result, each a 6 turned
 // into a 9 or back: no other digit still reads a digit while the match that it moves is lifted.
-// Those four stand apart (levels 3, 6, 9 and 12), alternating 9 -> 6 and 6 -> 9 between the fifth
-// and the sixth place, and no two neighbours share a course and its digit changes; `puzzlegen
-// variety hard` prints the courses, changes and searches and flags nothing.
+// Those four stand apart (levels 3, 6, 9 and 12), in the fifth place and the sixth in turn, and no
+// two neighbours share a course and its digit changes; `puzzlegen variety hard` prints the
+// courses, changes and searches and flags nothing.
 // Levels 1, 5 and 19 show a 1 in the sixth place, level 11 in the fifth; a 1 drawn in the authored
 // layout stands on its place's centre column and takes part in no move. 13 levels add and 7
 // subtract. No success label has both operands between 12 and 19, which medium labels use.
