@@ -244,17 +244,17 @@ void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
     const auto t = static_cast<std::size_t>(tier) < 3 ? static_cast<std::size_t>(tier) : 0;
     const TierStyle& s = tierStyle(tier);
     if (tier == board::Tier::Hard) {
-        // Nine seconds. Rockets rise from below the screen and burst in turn for about seven, two
-        // pairs at the close; the confetti thins out with them, and the last second and a half is
-        // calm: the medal settled on its rays above the title.
+        // Nine seconds. Rockets rise from the foot of the screen and burst in turn for about seven,
+        // two pairs at the close; the confetti thins out with them, and the last second and a half
+        // is calm: the medal settled on its rays above the title.
         struct Rocket {
-            double fromX;  // where it rises from, below the screen
+            double fromX;  // where it rises from, at the foot of the screen
             rt::Point at;  // where it bursts
             int launch;    // frames into the screen
             rt::Color col;
         };
         static constexpr int kRise = 18, kBurst = 30;  // frames
-        static constexpr double kGround = 740;
+        static constexpr double kGround = 712;  // the foot of the stage
         static constexpr Rocket kRockets[] = {
             {300, {250, 170}, 0, rt::rgb(0xd23a2a)},     {1000, {1070, 150}, 10, rt::rgb(0xf2b53a)}, {470, {420, 110}, 22, rt::rgb(0x4f9d4a)},
             {1200, {1180, 470}, 32, rt::rgb(0x3f7fc0)},  {120, {140, 480}, 42, rt::rgb(0xe08a1e)},   {860, {900, 100}, 54, rt::rgb(0xd23a2a)},
