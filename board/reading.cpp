@@ -2,6 +2,7 @@
 // into numbers, and every fault met on the way.
 #include "board/reading.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace board {
@@ -182,6 +183,30 @@ std::vector<PieceAt> solvedLayout(const LevelRecord& level, const CaptureRule& r
 }
 
 Reading readShown(const LevelRecord& level) { return read(level.grid, level.op, shownLayout(level)); }
+
+std::vector<SingleMove> singleMoves(const LevelRecord& level) {
+    const Grid& g = gridOf(level.grid);
+    std::vector<SlotRef> homes;  // the slot under each home, where there is one
+    for (const PieceRecord& p : level.pieces)
+        if (const auto m = findSlot(level.grid, p.home)) homes.push_back(m->ref);
+    std::vector<PieceAt> layout = shownLayout(level);
+    std::vector<SingleMove> found;
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const Position home = layout[i].at;
+        for (std::size_t place = 0; place < g.places.size(); ++place) {
+            if (g.places[place].kind != PlaceKind::Digit) continue;
+            for (int k = 0; k < kSlotCount; ++k) {
+                const SlotRef ref{static_cast<int>(place), static_cast<Slot>(k)};
+                if (!isSegment(ref.slot) || orientationOf(ref.slot) != layout[i].orientation) continue;
+                if (std::find(homes.begin(), homes.end(), ref) != homes.end()) continue;
+                layout[i].at = position(g, ref);
+                found.push_back({static_cast<int>(i), ref, layout[i].at, read(level.grid, level.op, layout)});
+            }
+        }
+        layout[i].at = home;
+    }
+    return found;
+}
 
 Reading readSolved(const LevelRecord& level, const CaptureRule& rule) { return read(level.grid, level.op, solvedLayout(level, rule)); }
 

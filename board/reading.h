@@ -103,4 +103,17 @@ std::vector<PieceAt> solvedLayout(const LevelRecord& level, const CaptureRule& r
 Reading readShown(const LevelRecord& level);
 Reading readSolved(const LevelRecord& level, const CaptureRule& rule);
 
+// One single-match move of a level: one piece, fixed or movable, from its home to an empty segment
+// slot of its orientation on a digit place of the level's grid (a slot that no home lies on), and
+// the layout then as read.
+struct SingleMove {
+    int piece = 0;  // index into the level's pieces
+    SlotRef to;     // the empty slot it moves to
+    Position at;    // that slot's position
+    Reading reading;
+};
+
+// Every single-match move of `level`, true or not, by piece, then by slot from left to right.
+std::vector<SingleMove> singleMoves(const LevelRecord& level);
+
 }  // namespace board

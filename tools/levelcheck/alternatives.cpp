@@ -6,32 +6,10 @@
 
 namespace levelcheck {
 
-std::vector<SingleMove> singleMoves(const board::LevelRecord& level) {
-    const LevelView v = view(level);
-    const board::Grid& g = *v.grid;
-    std::vector<board::PieceAt> layout = board::shownLayout(level);
-    std::vector<SingleMove> found;
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        const board::Position home = layout[i].at;
-        for (std::size_t place = 0; place < g.places.size(); ++place) {
-            if (g.places[place].kind != board::PlaceKind::Digit) continue;
-            for (int k = 0; k < board::kSlotCount; ++k) {
-                const board::SlotRef ref{static_cast<int>(place), static_cast<board::Slot>(k)};
-                if (!board::isSegment(ref.slot) || board::orientationOf(ref.slot) != layout[i].orientation) continue;
-                if (v.holder(ref) >= 0) continue;
-                layout[i].at = board::position(g, ref);
-                found.push_back({static_cast<int>(i), ref, layout[i].at, board::read(level.grid, level.op, layout)});
-            }
-        }
-        layout[i].at = home;
-    }
-    return found;
-}
-
 std::vector<Alternative> alternatives(const board::LevelRecord& level) {
     const LevelView v = view(level);
     std::vector<Alternative> found;
-    for (const SingleMove& m : singleMoves(level)) {
+    for (const board::SingleMove& m : board::singleMoves(level)) {
         if (!m.reading.isTrue) continue;
         Alternative a{m.piece, m.to, m.at, m.reading.text, -1};
         for (std::size_t rule = 0; rule < v.rules.size(); ++rule)

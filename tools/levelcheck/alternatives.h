@@ -10,22 +10,9 @@
 #include <vector>
 
 #include "board/grid.h"
-#include "board/reading.h"
 #include "board/records.h"
 
 namespace levelcheck {
-
-// One single-match move of a level: one piece, fixed or movable, from its home to an empty segment
-// slot of its orientation on a digit place of the level's grid, and the layout then as read.
-struct SingleMove {
-    int piece = 0;        // index into the level's pieces
-    board::SlotRef to;    // the empty slot it moves to
-    board::Position at;   // that slot's position
-    board::Reading reading;
-};
-
-// Every single-match move of `level`, true or not, by piece, then by slot from left to right.
-std::vector<SingleMove> singleMoves(const board::LevelRecord& level);
 
 struct Alternative {
     int piece = 0;          // index into the level's pieces

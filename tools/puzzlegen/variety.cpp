@@ -10,8 +10,6 @@
 
 #include "board/reading.h"
 #include "levels/catalogue.h"
-#include "tools/levelcheck/alternatives.h"
-#include "tools/levelcheck/view.h"
 
 namespace puzzlegen {
 
@@ -31,17 +29,22 @@ const char* numberWord(board::Number n) {
 
 std::string digitText(const board::PlaceReading& p) { return p.state == board::PlaceState::Digit ? std::to_string(p.digit) : "?"; }
 
-PlacementVariety placement(const levelcheck::LevelView& v, const levelcheck::RuleView& rule) {
-    PlacementVariety out;
-    const auto& home = v.pieces[static_cast<std::size_t>(rule.piece)].home;
-    if (!home || !rule.snap || !rule.solved) return {"?", "?", false};
+// The course and digit changes of `rule`, between the level's shown reading and the rule's.
+PlacementVariety placement(const board::LevelRecord& level, const board::Reading& shown, const board::CaptureRule& rule) {
+    const board::PieceRecord* piece = level.piece(rule.piece);
+    const auto home = piece ? board::findSlot(level.grid, piece->home) : std::nullopt;
+    const auto snap = board::findSlot(level.grid, rule.snap);
+    if (!home || !snap) return {"?", "?", false};
+    const board::Reading solved = board::readSolved(level, rule);
+    const auto& places = board::gridOf(level.grid).places;
     const int from = home->ref.place;
-    const int to = rule.snap->ref.place;
-    const board::Number fromNumber = v.place(home->ref).number;
-    const board::Number toNumber = v.place(rule.snap->ref).number;
+    const int to = snap->ref.place;
+    const board::Number fromNumber = places[static_cast<std::size_t>(from)].number;
+    const board::Number toNumber = places[static_cast<std::size_t>(to)].number;
     auto change = [&](int place) {
-        return digitText(v.shown.places[static_cast<std::size_t>(place)]) + ">" + digitText(rule.solved->places[static_cast<std::size_t>(place)]);
+        return digitText(shown.places[static_cast<std::size_t>(place)]) + ">" + digitText(solved.places[static_cast<std::size_t>(place)]);
     };
+    PlacementVariety out;
     out.within = from == to;
     out.course = out.within ? std::string("within ") + numberWord(fromNumber) : std::string(numberWord(fromNumber)) + " > " + numberWord(toNumber);
     out.changes = out.within ? change(from) : change(from) + " " + change(to);
@@ -92,17 +95,18 @@ std::optional<std::string> trueThroughLookAlikes(const board::Reading& r, std::s
 }
 
 LevelVariety levelVariety(const board::LevelRecord& level) {
-    const levelcheck::LevelView v = levelcheck::view(level);
+    const board::Reading shown = board::readShown(level);
+    const board::Grid& grid = board::gridOf(level.grid);
     LevelVariety out;
     out.level = &level;
-    out.shown = v.shown.text;
-    for (const levelcheck::RuleView& rule : v.rules) out.placements.push_back(placement(v, rule));
-    for (const levelcheck::SingleMove& m : levelcheck::singleMoves(level)) {
+    out.shown = shown.text;
+    for (const board::CaptureRule& rule : level.captureRules) out.placements.push_back(placement(level, shown, rule));
+    for (const board::SingleMove& m : board::singleMoves(level)) {
         if (m.reading.wellFormed) ++out.moves;
         std::string used;
         if (const auto eq = trueThroughLookAlikes(m.reading, used))
-            out.lookAlikes.push_back(*eq + " (" + level.pieces[static_cast<std::size_t>(m.piece)].instanceName + " to the " + v.slotName(m.to) +
-                                     ": " + used + ")");
+            out.lookAlikes.push_back(*eq + " (" + level.pieces[static_cast<std::size_t>(m.piece)].instanceName + " to the " +
+                                     board::slotName(grid, m.to) + ": " + used + ")");
     }
     return out;
 }

@@ -6,7 +6,7 @@
 //     hard 4   46+48=64   within result   6>9        moves 8   <- moves within one place, as level 3 does
 //
 // The analysis works on any run of levels of one tier (a small broken tier in the tests), read
-// through the same layouts and moves as levelcheck.
+// through the same layouts and single-match moves as levelcheck (board/reading.h).
 #pragma once
 
 #include <ostream>
