@@ -18,6 +18,7 @@
 #include <emscripten/html5.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -405,9 +406,14 @@ rt::PixelRect App::drawLayer(const rt::StageFit& fit) {
         if (s.id == lifted) piece = s;
     });
     if (piece.id != lifted) return {};
-    const rt::Rect bounds = rt::intersect(piece.bounds, rt::kStageRect);
-    const rt::PixelRect at = rt::devicePixels(bounds, fit, layout_.width, layout_.height);
-    if (bounds.empty() || at.empty()) return {};
+    // One size for the whole drag, whatever fractions of a pixel the piece stands on: a canvas
+    // that changes size is made anew, and laid out anew.
+    const rt::Rect& bounds = piece.bounds;
+    if (!rt::overlap(bounds, rt::kStageRect)) return {};
+    const rt::PixelRect at{static_cast<int>(std::floor(bounds.x0 * fit.scale + fit.offsetX)) - 1,
+                           static_cast<int>(std::floor(bounds.y0 * fit.scale + fit.offsetY)) - 1,
+                           static_cast<int>(std::ceil(bounds.width() * fit.scale)) + 3,
+                           static_cast<int>(std::ceil(bounds.height() * fit.scale)) + 3};
     canvas_.target(Surface::Layer, at.w, at.h);
     canvas_.clear();
     canvas_.save();

@@ -757,6 +757,8 @@ async function phoneDrag(page, name, to, what) {
     await finger.send('touchMove', [{ x: from.x + (end.x - from.x) * k, y: from.y + (end.y - from.y) * k + 6 * Math.sin(k * 20) }]);
   }
   const { slow } = await stopFrameLog(page, log, what);
+  // Two animation frames: the game's frame after the last move has drawn.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   const differ = await page.evaluate(() => window.matchfix.differsFromFullRedraw());
   check(differ === 0, `${what}: mid-drag, ${differ} pixels differ from a full redraw`);
   await finger.send('touchEnd', []);
@@ -764,10 +766,10 @@ async function phoneDrag(page, name, to, what) {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const RUNS = 3;  // each figure the median of this many, on a machine that others share
+const RUNS = 5;  // each figure the median of this many, on a machine that others share
 
 test(`a phone's processor (${THROTTLE}x slower, 844 x 390 at ratio 3, touch): the first frame of a first visit, ` +
-  'one-second drags on easy 1 and on the busiest level (medians of 3)', PHONE, async (page, origin) => {
+  'one-second drags on easy 1 and on the busiest level (medians of 5)', PHONE, async (page, origin) => {
     if (!(await engine.throttle(page, 1))) return;
     const firsts = [];
     for (let run = 0; run < RUNS; ++run) {
