@@ -1,5 +1,6 @@
 // Drawing the stage with the Cairo canvas, as the desktop front end does it, at the stage's own
-// size and at twice and three times it (1320 x 720, 2640 x 1440, 3960 x 2160):
+// size and at the common 16:9 window sizes (1320 x 720, 1920 x 1080, 2640 x 1440, 3840 x 2160;
+// all but the first letterbox the stage, with bars above and below it):
 //
 // - FullRedraw/SCREEN/WxH: everything drawn from nothing (cairofe::renderStage: bars, ground and
 //   every instance; no cached backdrop), for the main menu, the how-to-play screen, the first
@@ -7,7 +8,11 @@
 //   most pieces, found by itself) and the three end screens part way into their animation.
 // - FullRedrawOverBackdrop/SCREEN/WxH: the same drawn whole by StageRenderer over the backdrop
 //   it keeps drawn (bars, ground and the still backdrops, drawn once per size and screen), as
-//   the front ends redraw everything after an expose, a banner change or a lost texture.
+//   the front ends redraw everything after an expose, a banner change or a lost texture. The
+//   first render draws straight and a partial render after it draws the backdrop, as a front end
+//   does, both before the timing starts.
+// - Tick/SCREEN/WxH, for the end screens, which animate on their own: one tick and the partial
+//   render after it, as a front end draws a tick (`drawn_pixels`: what the render drew).
 // - Backdrop/SCREEN/WxH: what that backdrop holds, drawn alone (the ground and the screen's
 //   still backdrops), as StageRenderer draws it once per size and screen.
 // - DragFrame/WxH: one frame of a drag on the busiest level: the match moves, and StageRenderer
@@ -24,6 +29,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,7 +104,7 @@ private:
 struct Size {
     int width, height;
 };
-constexpr Size kSizes[] = {{1320, 720}, {2640, 1440}, {3960, 2160}};
+constexpr Size kSizes[] = {{1320, 720}, {1920, 1080}, {2640, 1440}, {3840, 2160}};
 
 std::string sizeName(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
@@ -117,6 +123,7 @@ struct Screen {
     std::string name;
     std::string label;
     int ticks;
+    bool animates = false;  // it changes from tick to tick on its own
 };
 
 std::vector<Screen> screens() {
@@ -127,9 +134,9 @@ std::vector<Screen> screens() {
         {"medium1", firstLevel(board::Tier::Medium), 0},
         {"hard1", firstLevel(board::Tier::Hard), 0},
         {"busiest:" + busiestLevel().label, busiestLevel().label, 0},
-        {"easy_end", "easy_end", 12},
-        {"medium_end", "medium_end", 12},
-        {"hard_end", std::string(levels::kHardEndLabel), 12},
+        {"easy_end", "easy_end", 12, true},
+        {"medium_end", "medium_end", 12, true},
+        {"hard_end", std::string(levels::kHardEndLabel), 12, true},
     };
 }
 
@@ -168,15 +175,18 @@ void BM_FullRedraw(benchmark::State& state, Screen screen, Size size) {
 }
 
 // The same screen drawn whole by StageRenderer, as a front end redraws everything after an
-// expose, a banner change or a lost texture: the backdrop kept drawn from the first render is
-// copied, everything above it drawn.
+// expose, a banner change or a lost texture: the backdrop kept drawn since the first partial
+// render is copied, everything above it drawn.
 void BM_FullRedrawOverBackdrop(benchmark::State& state, Screen screen, Size size) {
     Session s(screen.label, screen.ticks);
     const int stride = size.width * 4;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * size.height);
     const cairofe::RenderOptions options = s.options();
     cairofe::StageRenderer stage;
-    stage.render(s.game.player(), pixels.data(), size.width, size.height, stride, true, options);
+    rt::Player& p = s.game.player();
+    stage.render(p, pixels.data(), size.width, size.height, stride, true, options);  // straight, as the first frame
+    p.markDrawn();
+    stage.render(p, pixels.data(), size.width, size.height, stride, false, options);  // the backdrop drawn
     {
         AllocationCounter allocations(state);
         for (auto _ : state) {
@@ -184,6 +194,43 @@ void BM_FullRedrawOverBackdrop(benchmark::State& state, Screen screen, Size size
             benchmark::DoNotOptimize(pixels.data());
         }
     }
+}
+
+// A screen that animates on its own, a tick at a time: the tick, then the partial render of
+// what it changed, over the kept backdrop.
+void BM_Tick(benchmark::State& state, Screen screen, Size size) {
+    std::optional<Session> s(std::in_place, screen.label, screen.ticks);
+    const int stride = size.width * 4;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * size.height);
+    const cairofe::RenderOptions options = s->options();
+    cairofe::StageRenderer stage;
+    stage.render(s->game.player(), pixels.data(), size.width, size.height, stride, true, options);
+    s->game.player().markDrawn();
+    stage.render(s->game.player(), pixels.data(), size.width, size.height, stride, false, options);
+    long drawn = 0;
+    {
+        AllocationCounter allocations(state);
+        int k = 0;
+        for (auto _ : state) {
+            // The ticks timed stay within the animation: every 48 the screen starts again, untimed.
+            if (++k % 48 == 0) {
+                state.PauseTiming();
+                gCounting.store(false);
+                s.emplace(screen.label, screen.ticks);
+                stage.render(s->game.player(), pixels.data(), size.width, size.height, stride, true, options);
+                s->game.player().markDrawn();
+                gCounting.store(true);
+                state.ResumeTiming();
+            }
+            rt::Player& p = s->game.player();
+            p.tick();
+            stage.render(p, pixels.data(), size.width, size.height, stride, false, options);
+            p.markDrawn();
+            for (const cairofe::PixelRect& r : stage.regions()) drawn += long(r.w) * r.h;
+            benchmark::DoNotOptimize(pixels.data());
+        }
+    }
+    state.counters["drawn_pixels"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
 }
 
 // What the kept backdrop holds, drawn alone: the ground and the screen's still backdrops (its
@@ -321,6 +368,8 @@ const bool registered = [] {
             benchmark::RegisterBenchmark(("FullRedrawOverBackdrop/" + name).c_str(), BM_FullRedrawOverBackdrop, screen, size)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("Backdrop/" + name).c_str(), BM_Backdrop, screen, size)->Unit(benchmark::kMillisecond);
+            if (screen.animates)
+                benchmark::RegisterBenchmark(("Tick/" + name).c_str(), BM_Tick, screen, size)->Unit(benchmark::kMillisecond);
         }
     for (const Size size : kSizes) {
         benchmark::RegisterBenchmark(("DragFrame/" + sizeName(size)).c_str(), BM_DragFrame, size)->Unit(benchmark::kMicrosecond);

@@ -248,15 +248,18 @@ TEST(RenderOverlay, ItsVeilDimsTheScreenBeneathAllButTheBanner) {
 // render from nothing, and allocates nothing of its own, after every step of a session on an ARM
 // device: menu passes, entering a level, a drag, a release that snaps, the success sequence, the
 // phone menu overlay shown over a level and across a screen change, removed, and the end screen's
-// animation. At the stage's own size, letterboxed at a size that puts the stage on fractions of a
-// pixel, and with the banner.
+// animation. At the stage's own size, letterboxed at sizes that put the stage on fractions of a
+// pixel (16:9 windows among them, where bars lie above and below the stage), and with the banner.
+// The full render it is compared with draws into a buffer of garbage, as a texture's memory may
+// hold: a whole frame writes every pixel.
 TEST(RenderPartial, EveryStepMatchesAFullRedraw) {
     levels::successCount();  // the catalogue's index of success sequences is built on first use
     struct Size {
         int width, height;
         bool banner;
     };
-    for (const Size size : {Size{1320, 720, false}, Size{997, 641, true}, Size{1733, 1080, true}}) {
+    for (const Size size : {Size{1320, 720, false}, Size{997, 641, true}, Size{1733, 1080, true}, Size{1920, 1080, false},
+                            Size{3840, 2160, true}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         shell::Game game(assets::symbolInfo, "ARM");
         rt::Player& p = game.player();
@@ -281,6 +284,7 @@ TEST(RenderPartial, EveryStepMatchesAFullRedraw) {
             EXPECT_EQ(allocations, 0) << "the renderer's own heap allocations (Cairo's are not counted)";
             p.markDrawn();
             if (partial) ++partialSteps;
+            std::fill(fresh.begin(), fresh.end(), static_cast<unsigned char>(0xa5));
             ASSERT_TRUE(cairofe::renderStage(p, fresh.data(), size.width, size.height, stride, options));
             std::size_t differ = 0, first = 0;
             for (std::size_t k = kept.size(); k-- > 0;) {
@@ -340,6 +344,10 @@ TEST(RenderPartial, EveryStepMatchesAFullRedraw) {
         for (int k = 0; k < 6; ++k) {
             p.tick();
             check("hard end tick " + std::to_string(k));
+            // Its drawing reaches over the whole stage: the frame is drawn whole, straight over
+            // the backdrop, never on a scratch surface as large as the stage.
+            ASSERT_EQ(renderer.regions().size(), 1u);
+            EXPECT_EQ(renderer.regions()[0], (cairofe::PixelRect{0, 0, size.width, size.height}));
         }
         options.banner = !options.banner;
         check("the banner shown or gone, nothing else changed");

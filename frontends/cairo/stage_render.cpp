@@ -23,14 +23,28 @@ cairo_surface_t* surfaceOver(Image& image) {
                                                image.width * 4);
 }
 
-// Paints the letterbox bars over the whole target and sets the stage transform.
+// Paints the letterbox bars and sets the stage transform. The bars go only where the stage does
+// not cover a pixel whole: the rows and columns outside it and those its edges cut, which the
+// stage's ground then covers in part, as it would over bars painted everywhere. The ground is
+// opaque, so the pixels the stage covers whole need nothing beneath it.
 void barsAndTransform(cairo_t* cr, int width, int height, const RenderOptions& options) {
     const StageView view = fitStage(width, height);
-    const rt::Color bars = options.letterbox;
-    cairo_set_source_rgba(cr, bars.r, bars.g, bars.b, bars.a);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    const int x0 = std::clamp(static_cast<int>(std::ceil(view.offsetX)), 0, width);
+    const int y0 = std::clamp(static_cast<int>(std::ceil(view.offsetY)), 0, height);
+    const int x1 = std::clamp(static_cast<int>(std::floor(view.offsetX + rt::kStageWidth * view.scale)), x0, width);
+    const int y1 = std::clamp(static_cast<int>(std::floor(view.offsetY + rt::kStageHeight * view.scale)), y0, height);
+    if (x0 > 0 || y0 > 0 || x1 < width || y1 < height) {
+        const rt::Color bars = options.letterbox;
+        cairo_set_source_rgba(cr, bars.r, bars.g, bars.b, bars.a);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, width, y0);                 // above
+        cairo_rectangle(cr, 0, y1, width, height - y1);       // below
+        cairo_rectangle(cr, 0, y0, x0, y1 - y0);              // left
+        cairo_rectangle(cr, x1, y0, width - x1, y1 - y0);     // right
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
     cairo_translate(cr, view.offsetX, view.offsetY);
     cairo_scale(cr, view.scale, view.scale);
 }
@@ -39,6 +53,12 @@ void clipToStage(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, rt::kStageWidth, rt::kStageHeight);
     cairo_clip(cr);
+}
+
+// Whether `outer` holds every pixel of `inner`.
+bool covers(PixelRect outer, PixelRect inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
 }
 
 // Where the banner's drawing reaches, when it is drawn.
@@ -211,17 +231,21 @@ bool StageRenderer::render(const rt::Player& player, int width, int height, bool
             const PixelRect d = rt::devicePixels(r, fit(), width, height);
             if (!d.empty()) regions_[regionCount_++] = d;
         }
-        // A shape that reaches over the whole frame (an end screen) is drawn whole: everything
-        // is, without the scratch surface.
+        // A shape that reaches over the whole stage (an end screen) is drawn whole: everything
+        // is, straight over the backdrop, without a scratch surface. Where the stage is
+        // letterboxed the bars lie beyond its reach, and the backdrop holds them.
+        const PixelRect stage = rt::devicePixels(rt::kStageRect, fit(), width, height);
         bool everything = false;
         for (std::size_t k = 0; k < regionCount_; ++k)
-            everything = everything || still_.reach(player, regions_[k], fit(), width, height, bannerReach(options)) == whole;
+            everything = everything || covers(still_.reach(player, regions_[k], fit(), width, height, bannerReach(options)), stage);
         if (everything) {
             regions_[0] = whole;
             regionCount_ = 1;
         }
     }
-    if (regionCount_ > 0 && !kept) drawBackdrop(options);
+    // Drawn even when nothing changed, so that the first partial render after a screen's first
+    // frame, however little it has to draw, leaves the backdrop kept for the next whole one.
+    if (!kept) drawBackdrop(options);
     for (std::size_t k = 0; k < regionCount_; ++k)
         if (!drawRegion(player, regions_[k], options, sink)) return false;
     return true;
