@@ -12,7 +12,8 @@
 //   first render draws straight and a partial render after it draws the backdrop, as a front end
 //   does, both before the timing starts.
 // - Tick/SCREEN/WxH, for the end screens, which animate on their own: one tick and the partial
-//   render after it, as a front end draws a tick (`drawn_pixels`: what the render drew).
+//   render after it, as a front end draws a tick, averaged over the ticks of the animation from
+//   the screen's first frame on (`drawn_pixels`: what the renders drew, per tick).
 // - Backdrop/SCREEN/WxH: what that backdrop holds, drawn alone (the ground and the screen's
 //   still backdrops), as StageRenderer draws it once per size and screen.
 // - DragFrame/WxH: one frame of a drag on the busiest level: the match moves, and StageRenderer
@@ -123,7 +124,7 @@ struct Screen {
     std::string name;
     std::string label;
     int ticks;
-    bool animates = false;  // it changes from tick to tick on its own
+    int animation = 0;  // how many ticks it changes on its own for, from its first frame
 };
 
 std::vector<Screen> screens() {
@@ -134,9 +135,9 @@ std::vector<Screen> screens() {
         {"medium1", firstLevel(board::Tier::Medium), 0},
         {"hard1", firstLevel(board::Tier::Hard), 0},
         {"busiest:" + busiestLevel().label, busiestLevel().label, 0},
-        {"easy_end", "easy_end", 12, true},
-        {"medium_end", "medium_end", 12, true},
-        {"hard_end", std::string(levels::kHardEndLabel), 12, true},
+        {"easy_end", "easy_end", 12, 9},
+        {"medium_end", "medium_end", 12, 9},
+        {"hard_end", std::string(levels::kHardEndLabel), 12, 180},
     };
 }
 
@@ -199,26 +200,30 @@ void BM_FullRedrawOverBackdrop(benchmark::State& state, Screen screen, Size size
 // A screen that animates on its own, a tick at a time: the tick, then the partial render of
 // what it changed, over the kept backdrop.
 void BM_Tick(benchmark::State& state, Screen screen, Size size) {
-    std::optional<Session> s(std::in_place, screen.label, screen.ticks);
+    std::optional<Session> s(std::in_place, screen.label, 0);
     const int stride = size.width * 4;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * size.height);
     const cairofe::RenderOptions options = s->options();
     cairofe::StageRenderer stage;
-    stage.render(s->game.player(), pixels.data(), size.width, size.height, stride, true, options);
-    s->game.player().markDrawn();
-    stage.render(s->game.player(), pixels.data(), size.width, size.height, stride, false, options);
+    // The screen's first frame, then a partial render that keeps its backdrop, as a front end
+    // draws them; the timing starts at its first tick.
+    const auto enter = [&] {
+        s.emplace(screen.label, 0);
+        stage.render(s->game.player(), pixels.data(), size.width, size.height, stride, true, options);
+        s->game.player().markDrawn();
+        stage.render(s->game.player(), pixels.data(), size.width, size.height, stride, false, options);
+    };
+    enter();
     long drawn = 0;
     {
         AllocationCounter allocations(state);
         int k = 0;
         for (auto _ : state) {
-            // The ticks timed stay within the animation: every 48 the screen starts again, untimed.
-            if (++k % 48 == 0) {
+            if (k++ == screen.animation) {  // the animation over: the screen entered again, untimed
+                k = 1;
                 state.PauseTiming();
                 gCounting.store(false);
-                s.emplace(screen.label, screen.ticks);
-                stage.render(s->game.player(), pixels.data(), size.width, size.height, stride, true, options);
-                s->game.player().markDrawn();
+                enter();
                 gCounting.store(true);
                 state.ResumeTiming();
             }
@@ -239,7 +244,9 @@ void BM_Backdrop(benchmark::State& state, Screen screen, Size size) {
     Session s(screen.label, screen.ticks);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
     cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, size.width / rt::kStageWidth, size.height / rt::kStageHeight);
+    const cairofe::StageView view = cairofe::fitStage(size.width, size.height);  // as StageRenderer fits it
+    cairo_translate(cr, view.offsetX, view.offsetY);
+    cairo_scale(cr, view.scale, view.scale);
     rt::StillBackdrop still;
     still.update(s.game.player());
     {
@@ -368,7 +375,7 @@ const bool registered = [] {
             benchmark::RegisterBenchmark(("FullRedrawOverBackdrop/" + name).c_str(), BM_FullRedrawOverBackdrop, screen, size)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("Backdrop/" + name).c_str(), BM_Backdrop, screen, size)->Unit(benchmark::kMillisecond);
-            if (screen.animates)
+            if (screen.animation > 0)
                 benchmark::RegisterBenchmark(("Tick/" + name).c_str(), BM_Tick, screen, size)->Unit(benchmark::kMillisecond);
         }
     for (const Size size : kSizes) {
