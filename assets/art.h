@@ -141,6 +141,8 @@ void drawMenuTitle(rt::Canvas& c, rt::Point at);
 void drawHowToPlay(rt::Canvas& c);
 void drawLevelTitle(rt::Canvas& c, rt::Point at, int levelIndex);
 void drawEndScreen(rt::Canvas& c, board::Tier tier, int localFrame);
+// Where an end screen's drawing reaches (empty: anywhere on the stage).
+rt::Rect endScreenReach(board::Tier tier);
 void drawPhoneMenu(rt::Canvas& c, rt::Point at);
 void drawSuccess(rt::Canvas& c, int successIndex, int localFrame);
 void drawSolvedGlow(rt::Canvas& c, int successIndex, int localFrame);

@@ -126,6 +126,7 @@ struct EndText {
     const char* heading;
     const char* line;
 };
+void endText(rt::Canvas& c, board::Tier tier);
 
 }  // namespace
 
@@ -143,8 +144,14 @@ void drawBackdrop(rt::Canvas& c, int backdrop) {
         case Backdrop::Easy: level(Tier::Easy); break;
         case Backdrop::Medium: level(Tier::Medium); break;
         case Backdrop::Hard: level(Tier::Hard); break;
-        case Backdrop::EasyEnd: sunburst(c, kEndRays, 470, 20, withAlpha(tierStyle(Tier::Easy).accentLight, 0.8f)); break;
-        case Backdrop::MediumEnd: sunburst(c, kEndRays, 470, 20, withAlpha(tierStyle(Tier::Medium).accentLight, 0.8f)); break;
+        case Backdrop::EasyEnd:
+            sunburst(c, kEndRays, 470, 20, withAlpha(tierStyle(Tier::Easy).accentLight, 0.8f));
+            endText(c, Tier::Easy);
+            break;
+        case Backdrop::MediumEnd:
+            sunburst(c, kEndRays, 470, 20, withAlpha(tierStyle(Tier::Medium).accentLight, 0.8f));
+            endText(c, Tier::Medium);
+            break;
         case Backdrop::HardEnd: sunburst(c, kEndRays, 470, 24, rt::rgb(0xfbe3a8, 0.7f)); break;
     }
 }
@@ -235,13 +242,34 @@ void drawLevelTitle(rt::Canvas& c, rt::Point at, int levelIndex) {
     centredText(c, at, text, 42, rt::FontWeight::Bold, s.accentDark, 560);
 }
 
-void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
+namespace {
+
+// An end screen's heading and line. The easy and medium ones stand clear of the medal and its
+// sparkles, so the backdrop draws them once and a tick redraws only what moves; the hard one's
+// lie on a plate over the fireworks, and the end screen draws them there.
+void endText(rt::Canvas& c, board::Tier tier) {
     static constexpr EndText kTexts[3] = {
         {"The end of the easy tier", "Ready for bigger numbers? The medium sums go up to 35."},
         {"The end of the medium tier", "Only the hard tier is left: two digits on every side."},
         {"You made it to the end!", "That was the last of the sixty puzzles."},
     };
     const auto t = static_cast<std::size_t>(tier) < 3 ? static_cast<std::size_t>(tier) : 0;
+    const TierStyle& s = tierStyle(tier);
+    centredText(c, {660, 330}, kTexts[t].heading, 64, rt::FontWeight::Bold, s.accentDark, 1100);
+    centredText(c, {660, 410}, kTexts[t].line, 30, rt::FontWeight::Regular, colour::ink, 1000);
+}
+
+}  // namespace
+
+rt::Rect endScreenReach(board::Tier tier) {
+    if (tier == board::Tier::Hard) return {};  // fireworks over the whole stage
+    // The medal at its largest (radius 70 about (660, 165), its ribbons to 1.55 radii below, its
+    // shadow 3 and 5 off) and the sparkles (radius up to 20 about (540, 120) and (780, 120)),
+    // with a few pixels for the smoothed edges.
+    return {514, 89, 806, 280};
+}
+
+void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
     const TierStyle& s = tierStyle(tier);
     if (tier == board::Tier::Hard) {
         // Nine seconds. Rockets rise from the foot of the screen and burst in turn for about seven,
@@ -296,9 +324,9 @@ void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
         medal(c, {660, 165}, 70 * (0.8 + 0.2 * grow), s);
         const double glint = std::sin(kPi * clamp01(frame / 9.0));
         for (int side = -1; side <= 1; side += 2) drawSparkle(c, {660 + side * 120.0, 120}, 6 + 14 * glint, withAlpha(colour::gold, 0.9f));
+        return;  // the heading and line are the backdrop's
     }
-    centredText(c, {660, 330}, kTexts[t].heading, 64, rt::FontWeight::Bold, s.accentDark, 1100);
-    centredText(c, {660, 410}, kTexts[t].line, 30, rt::FontWeight::Regular, colour::ink, 1000);
+    endText(c, tier);
 }
 
 namespace {

@@ -73,7 +73,7 @@ rt::SymbolInfo symbolInfo(rt::SymbolRef ref) {
         case Symbol::Equals: return {{}, false, rt::kNoCue, {}, true};
         case Symbol::Success: return {{}, true, rt::kNoCue, rt::inflate(kSuccessBand, kPanelReach)};
         case Symbol::SolvedGlow: return {{}, true, rt::kNoCue, kBoard};  // rings inside the board's edge
-        case Symbol::EndScreen: return {{}, true};
+        case Symbol::EndScreen: return {{}, true, rt::kNoCue, endScreenReach(tierParam(ref.param))};
         default: return {};
     }
 }

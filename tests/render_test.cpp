@@ -247,8 +247,8 @@ TEST(RenderOverlay, ItsVeilDimsTheScreenBeneathAllButTheBanner) {
 // A partial render (only what changed, over the cached backdrop) leaves the same pixels as a full
 // render from nothing, and allocates nothing of its own, after every step of a session on an ARM
 // device: menu passes, entering a level, a drag, a release that snaps, the success sequence, the
-// phone menu overlay shown over a level and across a screen change, removed, and the end screen's
-// animation. At the stage's own size, letterboxed at sizes that put the stage on fractions of a
+// phone menu overlay shown over a level and across a screen change, removed, and the end screens'
+// animations. At the stage's own size, letterboxed at sizes that put the stage on fractions of a
 // pixel (16:9 windows among them, where bars lie above and below the stage), and with the banner.
 // The full render it is compared with draws into a buffer of garbage, as a texture's memory may
 // hold: a whole frame writes every pixel.
@@ -340,6 +340,16 @@ TEST(RenderPartial, EveryStepMatchesAFullRedraw) {
         check("next level under the overlay");
         p.keyDown(rt::keys::kMenu);
         check("overlay removed");
+        // The easy end screen: the backdrop holds its heading and line, its ticks draw the medal.
+        p.gotoAndPlay(p.names().find("easy_end"));
+        check("easy end entered");
+        for (int k = 0; k < 10; ++k) {
+            p.tick();
+            check("easy end tick " + std::to_string(k));
+            long drawn = 0;
+            for (const cairofe::PixelRect& r : renderer.regions()) drawn += long(r.w) * r.h;
+            EXPECT_LT(drawn, long(size.width) * size.height / 8) << "a tick draws what moves, not the still text";
+        }
         p.gotoAndPlay(p.names().find(levels::kHardEndLabel));
         for (int k = 0; k < 6; ++k) {
             p.tick();
