@@ -226,26 +226,6 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
     }
 }
 
-TEST(StageRender, FitStageLetterboxes) {
-    struct Case {
-        int w, h;
-        double scale, x, y;
-    };
-    const Case cases[] = {
-        {1320, 720, 1, 0, 0},   {2640, 1440, 2, 0, 0},        {1320, 1000, 1, 0, 140},
-        {2000, 720, 1, 340, 0}, {660, 720, 0.5, 0, 180}, {0, 0, 1, 0, 0},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
-        const cairofe::StageView v = cairofe::fitStage(k.w, k.h);
-        EXPECT_DOUBLE_EQ(v.scale, k.scale);
-        EXPECT_DOUBLE_EQ(v.offsetX, k.x);
-        EXPECT_DOUBLE_EQ(v.offsetY, k.y);
-    }
-    const cairofe::StageView v = cairofe::fitStage(2000, 720);
-    EXPECT_EQ(v.toStage({340 + 660, 300}), (rt::Point{660, 300}));
-}
-
 TEST(StageRender, BufferHoldsTheBarsAndTheStage) {
     rt::Player player(menuStage(), assets::symbolInfo);
     player.start();

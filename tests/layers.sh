@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that every source file includes only headers of its own layer or of the layers below it
-# (runtime <- board <- levels <- shell <- assets <- front ends and tools). The link order of the
+# (runtime <- board <- levels <- shell <- assets <- the middle end <- front ends and tools). The link order of the
 # layers' libraries catches a call up a layer; this catches an include of an upper header that
 # compiles without calling anything (an inline function, a constant).
 #
@@ -15,9 +15,10 @@ declare -A allowed=(
     [levels]="runtime board levels"
     [shell]="$game"
     [assets]="$game assets"
-    [frontends/cairo]="$game assets frontends/cairo"
-    [frontends/desktop]="$game assets frontends/cairo frontends/desktop"
-    [frontends/web]="$game assets frontends/web"
+    [frontends/middle]="runtime frontends/middle"
+    [frontends/cairo]="$game assets frontends/middle frontends/cairo"
+    [frontends/desktop]="$game assets frontends/middle frontends/cairo frontends/desktop"
+    [frontends/web]="$game assets frontends/middle frontends/web"
     [tools/matchsim]="$game assets frontends/cairo tools/matchsim"
     [tools/artsheet]="$game assets frontends/cairo tools/artsheet"
     [tools/levelcheck]="runtime board levels tools/levelcheck"

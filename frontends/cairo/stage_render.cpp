@@ -25,7 +25,7 @@ cairo_surface_t* surfaceOver(Image& image) {
 
 // Paints the letterbox bars over the whole target and sets the stage transform.
 void barsAndTransform(cairo_t* cr, int width, int height, const RenderOptions& options) {
-    const StageView view = fitStage(width, height);
+    const rt::StageFit view = middle::fitStage(width, height);
     const rt::Color bars = options.letterbox;
     cairo_set_source_rgba(cr, bars.r, bars.g, bars.b, bars.a);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -45,15 +45,6 @@ void clipToStage(cairo_t* cr) {
 rt::Rect bannerReach(const RenderOptions& options) { return options.banner ? assets::bannerBounds() : rt::Rect{}; }
 
 }  // namespace
-
-StageView fitStage(int width, int height) {
-    StageView v;
-    if (width <= 0 || height <= 0) return v;
-    v.scale = std::min(width / rt::kStageWidth, height / rt::kStageHeight);
-    v.offsetX = (width - rt::kStageWidth * v.scale) / 2;
-    v.offsetY = (height - rt::kStageHeight * v.scale) / 2;
-    return v;
-}
 
 void drawStage(cairo_t* cr, const rt::Player& player, const RenderOptions& options) {
     cairo_save(cr);
@@ -145,10 +136,7 @@ void StageRenderer::drawBackdrop(const RenderOptions& options) {
     cairo_surface_flush(backdrop_);
 }
 
-rt::StageFit StageRenderer::fit() const {
-    const StageView v = fitStage(width_, height_);
-    return {v.scale, v.offsetX, v.offsetY};
-}
+rt::StageFit StageRenderer::fit() const { return middle::fitStage(width_, height_); }
 
 namespace {
 
@@ -207,10 +195,7 @@ bool StageRenderer::render(const rt::Player& player, int width, int height, bool
     if (full) {
         regions_[regionCount_++] = whole;
     } else {
-        for (const rt::Rect& r : player.changes()) {
-            const PixelRect d = rt::devicePixels(r, fit(), width, height);
-            if (!d.empty()) regions_[regionCount_++] = d;
-        }
+        regionCount_ = middle::changedRegions(player, fit(), width, height, regions_);
         // A shape that reaches over the whole frame (an end screen) is drawn whole: everything
         // is, without the scratch surface.
         bool everything = false;
@@ -267,7 +252,7 @@ bool StageRenderer::drawRegion(const rt::Player& player, PixelRect region, const
 // (ox, oy) of the frame.
 void StageRenderer::drawOver(cairo_t* cr, const rt::Player& player, PixelRect region, int ox, int oy,
                              const RenderOptions& options) {
-    const StageView view = fitStage(width_, height_);
+    const rt::StageFit view = fit();
     const rt::Rect inRegion = rt::stageRect(region, fit());
     cairo_save(cr);
     cairo_set_source_surface(cr, backdrop_, -ox, -oy);

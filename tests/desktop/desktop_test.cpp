@@ -9,7 +9,6 @@
 
 #include "frontends/desktop/device.h"
 #include "frontends/desktop/options.h"
-#include "frontends/desktop/tick_clock.h"
 #include "frontends/desktop/upload.h"
 #include "frontends/desktop/view.h"
 #include "assets/house_ads.h"
@@ -108,35 +107,6 @@ TEST(DesktopOptions, MalformedCommandLines) {
         EXPECT_FALSE(parse(args, o, error)) << shown;
         EXPECT_FALSE(error.empty()) << shown;
     }
-}
-
-// The clock hands out 24 ticks a second counted from its origin, and after a stall catches up a
-// few ticks only, then goes on at the normal rate from there.
-TEST(DesktopTickClock, FixedRateAndCatchUpCap) {
-    using namespace std::chrono;
-    const auto t0 = desktop::TickClock::Clock::time_point{} + seconds(100);
-    desktop::TickClock clock(t0);
-    EXPECT_EQ(clock.due(t0), 0);
-    EXPECT_EQ(clock.next(), t0 + nanoseconds(41666666));
-    EXPECT_EQ(clock.due(t0 + milliseconds(41)), 0);
-    EXPECT_EQ(clock.due(t0 + milliseconds(42)), 1);
-    EXPECT_EQ(clock.due(t0 + milliseconds(42)), 0);  // handed out once
-    EXPECT_EQ(clock.due(t0 + milliseconds(125)), 2);  // ticks 2 and 3 (3 falls due at exactly 125 ms)
-
-    // One second of ticks, asked for every millisecond: exactly 24.
-    int total = 0;
-    for (int ms = 126; ms <= 1125; ++ms) total += clock.due(t0 + milliseconds(ms));
-    EXPECT_EQ(total, 24);
-
-    // A five-second stall: only kMaxCatchUp ticks, and the next falls due within one period.
-    const auto late = t0 + seconds(6) + milliseconds(10);
-    EXPECT_EQ(clock.due(late), desktop::TickClock::kMaxCatchUp);
-    EXPECT_GT(clock.next(), late);
-    EXPECT_LE(clock.next(), late + nanoseconds(41666667));
-    EXPECT_EQ(clock.due(late), 0);
-
-    // A clock that went backwards gives nothing rather than a burst.
-    EXPECT_EQ(clock.due(t0), 0);
 }
 
 struct MappingCase {
