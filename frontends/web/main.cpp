@@ -1,9 +1,10 @@
 // matchfix in a browser page (Emscripten). The game itself is shell::Game over the runtime
 // (runtime/player.h): this file feeds it ticks and pointer and key input in stage coordinates,
-// and draws what it shows through WebCanvas onto the page's canvas. Its partners: view.h (the
-// layout of the stage on the canvas, the tick clock), web_canvas.h (the Canvas), library.js
-// (Canvas 2D, pointer events and the cursor on the page's side), page.js (fonts before the first
-// frame) and index.html with its style sheet, manifest and service worker; web_sound.h and
+// and draws what it shows through WebCanvas onto the page's canvas. Its partners:
+// frontends/middle (the tick clock, the stage's fit, what to redraw), view.h (the canvas's backing
+// store and the stage on it), web_canvas.h (the Canvas), library.js (Canvas 2D, the drag's layers,
+// pointer events, the cursor and the live region on the page's side), page.js (fonts before the
+// first frame) and index.html with its style sheet, manifest and service worker; web_sound.h and
 // audio.js play the game's cues through Web Audio (none with ?mute).
 //
 // The loop runs on requestAnimationFrame: the ticks that fell due (24 a second) are played, and
