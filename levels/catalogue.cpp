@@ -185,8 +185,9 @@ void author(LevelRecord& level, const ContentDef& content) {
     for (std::size_t r = 0; r < content.rules.size(); ++r) {
         const RuleDef& rule = content.rules[r];
         if (rule.piece < 1 || rule.piece > number) throw std::logic_error(level.label + ": capture rule names no piece");
-        level.captureRules.push_back({level.pieces[static_cast<std::size_t>(rule.piece - 1)].instanceName, rule.xLow, rule.xHigh,
-                                      rule.yLow, rule.yHigh, rule.snap, std::string(rule.successLabel)});
+        const board::CaptureRect& rect = rule.target.rect;
+        level.captureRules.push_back({level.pieces[static_cast<std::size_t>(rule.piece - 1)].instanceName, rect.xLow, rect.xHigh,
+                                      rect.yLow, rect.yHigh, rule.target.snap, std::string(rule.successLabel)});
         level.successSequences[r].label = rule.successLabel;
         level.successSequences[r].solved = rule.solved;
     }

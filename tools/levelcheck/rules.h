@@ -105,9 +105,6 @@ inline constexpr AroundSnap kAroundSnap[] = {
 bool rectanglesAroundSnap(const board::LevelRecord& level);
 const AroundSnap* aroundSnap(const board::LevelRecord& level, int rule);
 
-// A top slot's rectangle begins this far above the top row.
-inline constexpr int kAboveTopRow = 50;
-
 // The outer side of a vertical snap slot's rectangle: the side away from its place's centre column.
 enum class Side : std::uint8_t { Left, Right };
 struct Column {
