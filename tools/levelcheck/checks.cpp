@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "levels/catalogue.h"
+#include "levels/ranges.h"
 #include "tools/levelcheck/rules.h"
 
 namespace levelcheck {
@@ -640,8 +641,7 @@ void checkMediumForm(const LevelView& v, const Context&, Report& report) {
     });
 }
 
-// Medium levels 3 to 20 solve with operands from 12 to 19, sums from 25 to 35 and differences from
-// 2 to 6.
+// Medium levels 3 to 20 solve with the numbers of levels/ranges.h.
 void checkMediumRanges(const LevelView& v, const Context&, Report& report) {
     if (v.level->tier != Tier::Medium || v.grid->id != GridId::Medium) return;
     for (int r = 0; r < static_cast<int>(v.rules.size()); ++r) {
@@ -649,17 +649,17 @@ void checkMediumRanges(const LevelView& v, const Context&, Report& report) {
         if (!solved || !solved->wellFormed) continue;
         for (board::Number n : {board::Number::LeftOperand, board::Number::RightOperand}) {
             const int value = solved->number(n).value;
-            if (value < 12 || value > 19)
+            const levels::NumberRange& operands = levels::medium::kOperands;
+            if (!operands.holds(value))
                 report(v.ruleName(r), std::string("solved, the ") + board::numberName(n) + " is " + str(value) +
-                                          "; medium levels 3 to 20 solve with operands from 12 to 19");
+                                          "; medium levels 3 to 20 solve with operands from " + str(operands.low) + " to " + str(operands.high));
         }
         const int result = solved->number(board::Number::Result).value;
         const bool plus = v.level->op == '+';
-        const int low = plus ? 25 : 2;
-        const int high = plus ? 35 : 6;
-        if (result < low || result > high)
+        const levels::NumberRange& results = levels::medium::results(v.level->op);
+        if (!results.holds(result))
             report(v.ruleName(r), std::string("solved, the ") + (plus ? "sum" : "difference") + " is " + str(result) + "; medium " +
-                                      (plus ? "sums" : "differences") + " run from " + str(low) + " to " + str(high));
+                                      (plus ? "sums" : "differences") + " run from " + str(results.low) + " to " + str(results.high));
     }
 }
 

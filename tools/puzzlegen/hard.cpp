@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "board/grid.h"
+#include "levels/ranges.h"
 #include "tools/puzzlegen/cli.h"
 #include "tools/puzzlegen/emit.h"
 #include "tools/puzzlegen/tiers.h"
@@ -317,9 +318,9 @@ std::string onesOf(const Equation& e) {
     return places.empty() ? "none" : places;
 }
 
-// Medium success labels have both operands from 12 to 19 (or one digit); a hard label whose
+// Medium success labels have both operands in the medium range (or one digit); a hard label whose
 // operands both lie there could meet one, so none is offered.
-bool mediumLike(const Equation& e) { return e.number(0) >= 12 && e.number(0) <= 19 && e.number(1) >= 12 && e.number(1) <= 19; }
+bool mediumLike(const Equation& e) { return levels::medium::kOperands.holds(e.number(0)) && levels::medium::kOperands.holds(e.number(1)); }
 
 bool acceptsEquation(const Filters& f, const Equation& e) {
     if (f.op && e.op != *f.op) return false;

@@ -30,6 +30,7 @@
 
 #include "board/grid.h"
 #include "board/reading.h"
+#include "levels/ranges.h"
 #include "tools/puzzlegen/cli.h"
 #include "tools/puzzlegen/emit.h"
 #include "tools/puzzlegen/tiers.h"
@@ -267,8 +268,7 @@ bool inRanges(const Equation& solved) {
     using enum board::Number;
     if (solved.grid == GridId::MediumOneDigit) return true;  // a + b = 1c: the form is the range
     const int a = solved.value(LeftOperand), b = solved.value(RightOperand), c = solved.value(Result);
-    if (a < 12 || a > 19 || b < 12 || b > 19) return false;
-    return solved.op == '+' ? c >= 25 && c <= 35 : c >= 2 && c <= 6;
+    return levels::medium::kOperands.holds(a) && levels::medium::kOperands.holds(b) && levels::medium::results(solved.op).holds(c);
 }
 
 struct Candidate {
