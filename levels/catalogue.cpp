@@ -155,7 +155,7 @@ SuccessInfo successInfo(int index) {
     const SuccessEntry e = successIndex().at(static_cast<std::size_t>(index));
     const LevelRecord& l = catalogue()[static_cast<std::size_t>(e.level)];
     const auto& seq = l.successSequences[static_cast<std::size_t>(e.sequence)];
-    const int begin = e.sequence == 0 ? l.loopBackFrame + 1 : l.successSequences[static_cast<std::size_t>(e.sequence) - 1].stopFrame + 1;
+    const int begin = l.successFirstFrame(static_cast<std::size_t>(e.sequence));
     return {seq.label, seq.solved, seq.stopFrame - begin + 1, e.level};
 }
 
