@@ -25,6 +25,7 @@
 
 #include "board/grid.h"
 #include "board/reading.h"
+#include "levels/outer_bounds.h"
 #include "tools/puzzlegen/cli.h"
 #include "tools/puzzlegen/emit.h"
 #include "tools/puzzlegen/tiers.h"
@@ -312,16 +313,6 @@ void printCandidate(const Candidate& c) {
 
 // ---- emitting a level's tables --------------------------------------------------------------------
 
-// The outer bound of a vertical snap slot's rectangle, by the column class's usual choice.
-int defaultOuter(const std::string& column) {
-    if (column == "1L") return 100;
-    if (column == "1R") return 360;
-    if (column == "2L") return 390;
-    if (column == "2R") return 790;
-    if (column == "3L") return 950;
-    return 1250;
-}
-
 int emit(const Equation& shown, const Move& move, std::optional<int> movable, const std::string& name, std::optional<int> outer,
          std::optional<std::array<int, 4>> around) {
     const std::vector<MoveResult> moves = legalMoves(shown);
@@ -362,7 +353,8 @@ int emit(const Equation& shown, const Move& move, std::optional<int> movable, co
         std::cout << "  // " << static_cast<char>('0' + digit) << '\n';
     }
     std::cout << "};\n";
-    // A vertical slot's rectangle reaches its column class's usual outer bound unless --outer says otherwise.
+    // A vertical slot's rectangle reaches its column's usual outer bound (levels/outer_bounds.h)
+    // unless --outer says otherwise.
     std::string target;
     if (around) {
         target = "aroundSnap(board::slot(G, " + std::to_string(move.to.place) + ", " + enumName(move.to.slot) + ")";
@@ -372,7 +364,8 @@ int emit(const Equation& shown, const Move& move, std::optional<int> movable, co
         const bool vertical = board::orientationOf(move.to.slot) == board::Orientation::Vertical;
         try {
             target = puzzlegen::toSlotText(kGrid, "G", move.to.place, move.to.slot,
-                                           vertical ? std::optional(outer.value_or(defaultOuter(columnClass(move.to)))) : std::nullopt);
+                                           vertical ? (outer ? outer : levels::usualOuterBound(board::Tier::Easy, kGrid, move.to.place, move.to.slot))
+                                                    : std::nullopt);
         } catch (const std::invalid_argument& e) {
             std::cerr << "puzzlegen: " << e.what() << '\n';
             return 1;

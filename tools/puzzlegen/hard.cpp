@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "board/grid.h"
+#include "levels/outer_bounds.h"
 #include "levels/ranges.h"
 #include "tools/puzzlegen/cli.h"
 #include "tools/puzzlegen/emit.h"
@@ -412,39 +413,19 @@ void printPuzzle(const Puzzle& p) {
 
 // ---- emitting a level's tables ------------------------------------------------------------------
 
-// The outer bound of a vertical snap slot's rectangle, measured from the snap, by the slot's
-// column: 25 where it faces the other place of its number (onto that place's nearest column),
-// else by what it faces. The third place's right column has none: no hard snap stands there.
-struct Outer {
-    const char* column;
-    int extent;
-};
-constexpr Outer kOuterBounds[] = {
-    {"1L", 30}, {"1R", 25}, {"2L", 25}, {"2R", 35}, {"3L", 50}, {"4L", 25},
-    {"4R", 65},  // or 85
-    {"5L", 70}, {"5R", 25}, {"6L", 25}, {"6R", 20},
-};
-
-const Outer* outerOf(SlotAt snap) {
-    const std::string column = columnClass(snap);
-    const auto bound = std::find_if(std::begin(kOuterBounds), std::end(kOuterBounds), [&](const Outer& o) { return column == o.column; });
-    return bound == std::end(kOuterBounds) ? nullptr : bound;
-}
-
 // Whether the tier lays out a rectangle for a snap there: a middle slot, or a vertical slot on a
-// column with an outer bound (no hard snap stands on a top or bottom slot).
+// column with an outer bound (levels/outer_bounds.h; no hard snap stands on a top or bottom slot).
 bool rectangleLaidOut(SlotAt snap) {
-    if (snap.slot == Slot::Middle) return true;
-    return board::orientationOf(snap.slot) == Orientation::Vertical && outerOf(snap) != nullptr;
+    return snap.slot == Slot::Middle || levels::usualOuterBound(board::Tier::Hard, kGrid, snap.place, snap.slot).has_value();
 }
 
-// The outer bound of a vertical snap's rectangle: its column's usual extent from the slot unless
-// --extent says otherwise; none for a middle slot.
+// The outer bound of a vertical snap's rectangle: its column's usual one, or `extent` from the
+// slot when --extent gives it; none for a middle slot.
 std::optional<int> outerBound(SlotAt snap, std::optional<int> extent) {
-    if (snap.slot == Slot::Middle || outerOf(snap) == nullptr) return std::nullopt;
-    const int out = extent.value_or(outerOf(snap)->extent);
+    if (snap.slot == Slot::Middle) return std::nullopt;
+    if (!extent) return levels::usualOuterBound(board::Tier::Hard, kGrid, snap.place, snap.slot);
     const int x = board::slot(kGrid, snap.place, snap.slot).x;
-    return columnClass(snap).back() == 'L' ? x - out : x + out;
+    return columnClass(snap).back() == 'L' ? x - *extent : x + *extent;
 }
 
 // A place's pieces in listing order; `moved` at piece number `number` when it stands here.

@@ -30,6 +30,7 @@
 
 #include "board/grid.h"
 #include "board/reading.h"
+#include "levels/outer_bounds.h"
 #include "levels/ranges.h"
 #include "tools/puzzlegen/cli.h"
 #include "tools/puzzlegen/emit.h"
@@ -238,12 +239,11 @@ Kind kindOf(GridId grid, const Move& m) {
     return fromResult || toResult ? Kind::Result : Kind::Operands;
 }
 
-// The snap columns whose rectangles the tier lays out, by grid.
+// The snaps whose rectangles the tier lays out: a middle slot's, and a vertical slot's on a column
+// that has an outer bound on the grid (levels/outer_bounds.h).
 bool snapLaidOut(GridId grid, const Move& m) {
-    const std::string c = columnClass(m.to);
     if (m.to.slot == Slot::Middle) return m.from.slot == Slot::Middle && m.from.place != m.to.place && !(grid == GridId::Medium && m.to.place == 3);
-    if (grid == GridId::MediumOneDigit) return c == "2R";
-    return c == "1L" || c == "2L" || c == "4L" || c == "1R" || c == "2R" || c == "4R";
+    return levels::usualOuterBound(board::Tier::Medium, grid, m.to.place, m.to.slot).has_value();
 }
 
 // The digit changes of a move, "9>3, 9>8", in the order home place, snap place.
@@ -378,17 +378,6 @@ void printCandidate(const Candidate& c) {
 
 // ---- emitting a level's tables --------------------------------------------------------------------
 
-// The outer bound of a vertical snap slot's rectangle, by its column's first listed value.
-int defaultOuter(GridId grid, const std::string& column) {
-    if (grid == GridId::MediumOneDigit) return 775;
-    if (column == "1L") return 55;
-    if (column == "2L") return 475;
-    if (column == "4L") return 1040;
-    if (column == "1R") return 295;
-    if (column == "2R") return 710;
-    return 1280;
-}
-
 // Prints the PieceDef and RuleDef tables of a level that accepts `moves` (one per movable piece).
 int emit(const Equation& shown, const std::vector<Move>& moves, const std::string& name, const std::vector<int>& outers) {
     const std::vector<TrueMove> all = trueMoves(shown);
@@ -435,7 +424,8 @@ int emit(const Equation& shown, const std::vector<Move>& moves, const std::strin
             std::cout << row << std::string(row.size() < 104 ? 104 - row.size() : 1, ' ') << (k == 0 ? "// " + comment : "//") << '\n';
         }
     }
-    // A vertical slot's rectangle reaches its column's first listed outer bound unless --outer says otherwise.
+    // A vertical slot's rectangle reaches its column's usual outer bound (levels/outer_bounds.h)
+    // unless --outer says otherwise.
     std::vector<std::string> rules;
     for (std::size_t k = 0; k < moves.size(); ++k) {
         const SlotAt to = moves[k].to;
@@ -443,7 +433,8 @@ int emit(const Equation& shown, const std::vector<Move>& moves, const std::strin
         const bool vertical = board::orientationOf(to.slot) == board::Orientation::Vertical;
         try {
             const std::string target = puzzlegen::toSlotText(shown.grid, grid, to.place, to.slot,
-                                                             vertical ? std::optional(given.value_or(defaultOuter(shown.grid, columnClass(to)))) : std::nullopt);
+                                                             vertical ? (given ? given : levels::usualOuterBound(board::Tier::Medium, shown.grid, to.place, to.slot))
+                                                                      : std::nullopt);
             rules.push_back(puzzlegen::ruleLine(movable[k], target, leftSide(solved[k]), text(solved[k])));
         } catch (const std::invalid_argument& e) {
             std::cerr << "puzzlegen: " << e.what() << '\n';
