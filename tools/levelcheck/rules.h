@@ -1,8 +1,8 @@
 // The level rules that are tables rather than code: which levels differ from their tier's defaults,
 // the off-grid positions of easy 2 and 3, the rectangles that easy 1 to 3 lay around their snap
-// positions and the medium tier's rectangles row by row (the outer bounds of every tier's capture
-// rectangles are levels/outer_bounds.h, which puzzlegen reads too). The checks (checks.cpp) test level data against them; the tier figures
-// (figures.cpp) count rules by them.
+// positions and the medium tier's rectangles row by row; the outer bounds of every tier's capture
+// rectangles are levels/outer_bounds.h, which puzzlegen reads too. The checks (checks.cpp) test
+// level data against them; the tier figures (figures.cpp) count rules by them.
 #pragma once
 
 #include <cstdint>
@@ -106,7 +106,7 @@ inline constexpr AroundSnap kAroundSnap[] = {
 bool rectanglesAroundSnap(const board::LevelRecord& level);
 const AroundSnap* aroundSnap(const board::LevelRecord& level, int rule);
 
-// The outer bounds of every tier's vertical snap slots (levels/outer_bounds.h), by their old names.
+// The outer bounds of every tier's vertical snap slots (levels/outer_bounds.h), as the checks name them.
 using levels::Column;
 using levels::columnName;
 using levels::OuterBound;
