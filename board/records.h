@@ -3,6 +3,7 @@
 // levels differ only in these records.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -90,6 +91,10 @@ struct LevelRecord {
     bool releaseBeforePoll = false;
 
     int lastFrame() const { return successSequences.empty() ? loopBackFrame : successSequences.back().stopFrame; }
+    // The first frame of success sequence `i`: the one after the loop-back frame for the first
+    // sequence, after the sequence before's stop frame for each later one. std::out_of_range for a
+    // sequence the level does not have.
+    int successFirstFrame(std::size_t i) const;
     const PieceRecord* piece(std::string_view name) const;
 };
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/grid.h"
 #include "board/records.h"
 
 namespace levels {
@@ -46,10 +47,15 @@ struct PieceDef {
     board::Role role = board::Role::Fixed;
 };
 
+// Where a capture rule sends its piece, and the rectangle it must be let go in.
+struct Target {
+    board::Position snap;
+    board::CaptureRect rect;
+};
+
 struct RuleDef {
     int piece;  // piece number
-    int xLow, xHigh, yLow, yHigh;
-    board::Position snap;
+    Target target;  // content::toSlot(...) or, for easy 1 to 3, content::aroundSnap(...)
     std::string_view successLabel;
     std::string_view solved;  // the whole solved equation, "6+3=9" (levelcheck reads it back)
 };

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "levels/catalogue.h"
+#include "levels/outer_bounds.h"
 #include "tools/levelcheck/alternatives.h"
 #include "tools/levelcheck/checks.h"
 #include "tools/levelcheck/cli.h"
@@ -446,6 +448,36 @@ TEST(LevelcheckAllowed, OffGridHomesOnlyOnEasy2And3) {
         const LevelRecord& level = levels::level(c.level.tier, c.level.number);
         EXPECT_EQ(rules::offGridHomeAllowed(level, c.slot, c.offset), c.home);
         EXPECT_EQ(rules::offGridSnapAllowed(level, c.slot, c.offset), c.snap);
+    }
+}
+
+// The outer bound that a new rule takes by default (puzzlegen --emit), and where the table lays out
+// none (puzzlegen's medium search skips those snaps).
+TEST(LevelcheckAllowed, UsualOuterBoundIsTheFirstExtentThatFitsTheGrid) {
+    using board::GridId;
+    using enum board::Slot;
+    struct Case {
+        const char* what;
+        Tier tier;
+        GridId grid;
+        int place;
+        board::Slot slot;
+        std::optional<int> want;
+    };
+    const Case cases[] = {
+        {"easy third left column: the first of 55, 105, 155", Tier::Easy, GridId::Easy, 3, LowerLeft, 950},
+        {"easy third right column", Tier::Easy, GridId::Easy, 3, UpperRight, 1250},
+        {"medium second right column: 710 of 710, 750, 775", Tier::Medium, GridId::Medium, 2, UpperRight, 710},
+        {"medium 1-2 second right column: only 775 fits", Tier::Medium, GridId::MediumOneDigit, 2, LowerRight, 775},
+        {"medium 1-2 first left column: 55 does not fit", Tier::Medium, GridId::MediumOneDigit, 1, UpperLeft, std::nullopt},
+        {"hard fourth right column: 65 before 85", Tier::Hard, GridId::Hard, 4, UpperRight, 870},
+        {"hard third right column: none", Tier::Hard, GridId::Hard, 3, LowerRight, std::nullopt},
+        {"a middle slot takes none", Tier::Hard, GridId::Hard, 2, Middle, std::nullopt},
+        {"a top slot takes none", Tier::Easy, GridId::Easy, 1, Top, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(levels::usualOuterBound(c.tier, c.grid, c.place, c.slot), c.want);
     }
 }
 
