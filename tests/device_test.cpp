@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "assets/house_ads.h"
-#include "assets/symbols.h"
 #include "levels/catalogue.h"
 #include "shell/device.h"
 #include "shell/game.h"
@@ -31,7 +30,7 @@ public:
 };
 
 struct Device {
-    explicit Device(std::string arch = "ARM") : game(assets::symbolInfo, std::move(arch)) {}
+    explicit Device(std::string arch = "ARM") : game(std::move(arch)) {}
     rt::Player& p() { return game.player(); }
     void go(std::string_view label) { p().gotoAndPlay(p().names().find(label)); }
     void ticks(int n) {
@@ -226,7 +225,7 @@ TEST(HouseAds, RecordsTheCallsAndShowsFromTheFirstRequest) {
     EXPECT_EQ(ads.firstAdUnit(), "unit-a");
     EXPECT_EQ(ads.secondAdUnit(), "unit-b");
 
-    shell::Game game(assets::symbolInfo, "x86_64");
+    shell::Game game("x86_64");
     assets::HouseAds fromGame;
     game.player().setAdService(&fromGame);
     game.start();
