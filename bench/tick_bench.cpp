@@ -7,9 +7,9 @@
 
 #include <chrono>
 
-#include "assets/house_ads.h"
 #include "assets/symbols.h"
 #include "shell/game.h"
+#include "shell/house_ads.h"
 #include "bench/allocations.h"
 
 namespace {
@@ -25,7 +25,7 @@ void click(rt::Player& p, const char* name) {
 // Steady-state ticks on the screen that `button` on the main menu leads to (none: the menu itself).
 void BM_Tick(benchmark::State& state, const char* button) {
     shell::Game game(assets::symbolDrawing, "ARM");
-    assets::HouseAds ads;
+    shell::HouseAds ads;
     game.player().setAdService(&ads);
     game.start();
     if (button) click(game.player(), button);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/house_ads.h"
 #include "levels/catalogue.h"
 #include "shell/device.h"
 #include "shell/game.h"
+#include "shell/house_ads.h"
 #include "shell/symbols.h"
 #include "tests/allocations.h"
 #include "tests/screens.h"
@@ -189,7 +189,7 @@ TEST(DeviceShell, TheOverlayLiesOnTopOfEveryScreen) {
 // Frame 1's steps with the house ads, the keys and the overlay allocate nothing once running.
 TEST(DeviceShell, TheDeviceShellAllocatesNothingOnceRunning) {
     Device d;
-    assets::HouseAds ads;
+    shell::HouseAds ads;
     d.p().setAdService(&ads);
     d.game.start();
     EXPECT_EQ(allocationsDuring([&] { d.ticks(100); }), 0) << "main menu passes";
@@ -213,7 +213,7 @@ namespace {
 
 // The house ads keep what they were handed and show the banner from the first request on.
 TEST(HouseAds, RecordsTheCallsAndShowsFromTheFirstRequest) {
-    assets::HouseAds ads;
+    shell::HouseAds ads;
     EXPECT_FALSE(ads.bannerShown());
     ads.setAdUnitIds("unit-a", "unit-b");
     EXPECT_FALSE(ads.bannerShown()) << "identifiers alone show nothing";
@@ -226,7 +226,7 @@ TEST(HouseAds, RecordsTheCallsAndShowsFromTheFirstRequest) {
     EXPECT_EQ(ads.secondAdUnit(), "unit-b");
 
     shell::Game game("x86_64");
-    assets::HouseAds fromGame;
+    shell::HouseAds fromGame;
     game.player().setAdService(&fromGame);
     game.start();
     EXPECT_TRUE(fromGame.bannerShown());
