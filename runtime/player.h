@@ -56,7 +56,8 @@ using SymbolPlayFn = SymbolPlay (*)(SymbolRef);
 // anywhere on the stage), whether it changes from frame to frame, and whether it is a still
 // backdrop (drawn the same on every frame, wherever it shows, so that a renderer may keep it
 // drawn). A player told none (the headless game) takes every symbol as reaching anywhere, never
-// animated and never still: play is the same, only changes() and revision() are coarser.
+// animated and never still: play is the same; only what it tells a renderer is not (every change
+// is the whole stage, and an animation's steps move no revision).
 struct SymbolDrawing {
     Rect drawn{};
     bool animated = false;
