@@ -135,7 +135,7 @@ std::vector<Screen> screens() {
 
 // The game on a screen, with the house banner asked for as the main menu asks for it.
 struct Session {
-    shell::Game game{assets::symbolInfo};
+    shell::Game game{assets::symbolDrawing};
     assets::HouseAds ads;
 
     explicit Session(const std::string& label, int ticks) {

@@ -46,7 +46,7 @@ protected:
         for (const auto& p : record_.pieces)
             t.place(p.instanceName, rt::InstanceKind::Piece, {1, 0}, {double(p.home.x), double(p.home.y)}, 1, 5);
         t.place("button", rt::InstanceKind::Button, {1, 0}, {600, 600}, 1, 5);
-        player_ = std::make_unique<rt::Player>(std::move(t), [](rt::SymbolRef) { return rt::SymbolInfo{rt::centredRect(40, 40)}; });
+        player_ = std::make_unique<rt::Player>(std::move(t), [](rt::SymbolRef) { return rt::SymbolPlay{rt::centredRect(40, 40)}; });
 
         const rt::Names& names = player_->names();
         level_.record = &record_;

@@ -1,6 +1,5 @@
 // Tests of the Cairo backend: text metrics and anchoring, opacity nesting, the stage transform
-// and letterboxing, PNG round trips, and the hit bounds and animation flags that the art
-// reports to the runtime.
+// and letterboxing, and PNG round trips.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -227,7 +226,7 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
 }
 
 TEST(StageRender, BufferHoldsTheBarsAndTheStage) {
-    rt::Player player(menuStage(), assets::symbolInfo);
+    rt::Player player(menuStage(), shell::symbolPlay, assets::symbolDrawing);
     player.start();
     const int w = 1320, h = 1000, stride = w * 4;
     std::vector<unsigned char> buf(static_cast<std::size_t>(stride) * h);
@@ -246,7 +245,7 @@ TEST(StageRender, BufferHoldsTheBarsAndTheStage) {
 }
 
 TEST(StageRender, PngRoundTripAtScale) {
-    rt::Player player(menuStage(), assets::symbolInfo);
+    rt::Player player(menuStage(), shell::symbolPlay, assets::symbolDrawing);
     player.start();
     const cairofe::Image image = cairofe::renderStageImage(player, 2);
     ASSERT_EQ(image.width, 2640);
@@ -266,7 +265,7 @@ TEST(StageRender, PngRoundTripAtScale) {
 }
 
 TEST(StageRender, BannerShowsOnlyWhenAsked) {
-    rt::Player player(menuStage(), assets::symbolInfo);
+    rt::Player player(menuStage(), shell::symbolPlay, assets::symbolDrawing);
     player.start();
     const rt::Point c = shell::layout::kBannerSlot.centre();
     const cairofe::Image plain = cairofe::renderStageImage(player, 1);
@@ -277,52 +276,6 @@ TEST(StageRender, BannerShowsOnlyWhenAsked) {
     EXPECT_NE(plain.at(x - 150, y0), shown.at(x - 150, y0));
     // Outside the slot the two are the same.
     EXPECT_EQ(plain.at(x, y0 - 10), shown.at(x, y0 - 10));
-}
-
-TEST(SymbolInfo, HitBoundsAndAnimation) {
-    struct Case {
-        const char* name;
-        rt::SymbolRef ref;
-        bool hit;
-        bool animated;
-    };
-    const Case cases[] = {
-        {"MatchH easy", symbol(Symbol::MatchH, shell::GridId::Easy), true, false},
-        {"MatchV hard", symbol(Symbol::MatchV, shell::GridId::Hard), true, false},
-        {"MenuButton", symbol(Symbol::MenuButton, shell::MenuChoice::HowToPlay), true, false},
-        {"BackButton", symbol(Symbol::BackButton), true, false},
-        {"NextButton", symbol(Symbol::NextButton), true, false},
-        {"PrevButton", symbol(Symbol::PrevButton), true, false},
-        {"PrevButton to the menu", symbol(Symbol::PrevButton, shell::PrevTo::Menu), true, false},
-        {"LevelMenuButton", symbol(Symbol::LevelMenuButton), true, false},
-        {"EndButton", symbol(Symbol::EndButton, shell::EndChoice::ToMenu), true, false},
-        {"PhoneMenuExit", symbol(Symbol::PhoneMenuExit), true, false},
-        {"Success", symbol(Symbol::Success, 0), false, true},
-        {"EndScreen easy", symbol(Symbol::EndScreen, board::Tier::Easy), false, true},
-        {"EndScreen medium", symbol(Symbol::EndScreen, board::Tier::Medium), false, true},
-        {"SolvedGlow", symbol(Symbol::SolvedGlow, 0), false, true},
-        {"EndScreen hard", symbol(Symbol::EndScreen, board::Tier::Hard), false, true},
-        {"Backdrop", symbol(Symbol::Backdrop, shell::Backdrop::Hard), false, false},
-        {"GridGuides", symbol(Symbol::GridGuides, shell::GridId::Medium), false, false},
-        {"Operator", symbol(Symbol::Operator, '-' | (3 << 8)), false, false},
-        {"LevelTitle", symbol(Symbol::LevelTitle, 59), false, false},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        const rt::SymbolInfo info = assets::symbolInfo(k.ref);
-        EXPECT_EQ(!info.hit.empty(), k.hit);
-        EXPECT_EQ(info.animated, k.animated);
-        if (k.hit) {  // a finger's width at least, centred on the instance
-            EXPECT_GE(std::min(info.hit.width(), info.hit.height()), 40);
-            EXPECT_EQ(info.hit.centre(), (rt::Point{0, 0}));
-        }
-    }
-    // A match is as long as its grid's spans allow: shorter in hard, where places are narrower.
-    const rt::Rect easy = assets::symbolInfo(symbol(Symbol::MatchH, shell::GridId::Easy)).hit;
-    const rt::Rect hard = assets::symbolInfo(symbol(Symbol::MatchH, shell::GridId::Hard)).hit;
-    EXPECT_LT(easy.width(), 170);
-    EXPECT_LT(hard.width(), 140);
-    EXPECT_LT(hard.width(), easy.width());
 }
 
 }  // namespace

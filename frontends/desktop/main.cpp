@@ -61,7 +61,7 @@ enum class Holder { None, Mouse, Finger };
 
 class App {
 public:
-    explicit App(const Options& options) : options_(options), game_(assets::symbolInfo, architecture()) {}
+    explicit App(const Options& options) : options_(options), game_(assets::symbolDrawing, architecture()) {}
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -84,7 +84,7 @@ std::string browserArchitecture() {
     return text;
 }
 
-std::unique_ptr<shell::Game> newGame() { return std::make_unique<shell::Game>(assets::symbolInfo, browserArchitecture()); }
+std::unique_ptr<shell::Game> newGame() { return std::make_unique<shell::Game>(assets::symbolDrawing, browserArchitecture()); }
 
 EM_BOOL onAnimationFrame(double time, void*);
 

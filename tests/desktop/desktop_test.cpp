@@ -219,7 +219,7 @@ TEST(DesktopUpload, TheTextureHoldsAFullRedrawAfterEveryPartialDraw) {
     ASSERT_NE(texture, nullptr) << SDL_GetError();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 
-    shell::Game game(assets::symbolInfo);
+    shell::Game game(assets::symbolDrawing);
     assets::HouseAds ads;
     rt::Player& p = game.player();
     p.setAdService(&ads);

@@ -106,7 +106,7 @@ TEST(WebLayout, TheHintOnlyInAPortraitBarThatHoldsIt) {
 // A steady-state redraw allocates nothing: the second recording of the busiest kind of screen
 // (a level, with its pieces) fits in the list the first one left, and is the same list.
 TEST(WebCanvas, RecordingAFrameAgainAllocatesNothing) {
-    shell::Game game(assets::symbolInfo);
+    shell::Game game(assets::symbolDrawing);
     game.start();
     rt::Player& p = game.player();
     p.gotoAndPlay(p.names().find("matche1"));
