@@ -86,13 +86,14 @@ rt::Timeline onePiece() {
     return t;
 }
 
-rt::SymbolInfo pieceInfo(rt::SymbolRef) { return {rt::centredRect(40, 10), false, rt::kNoCue, rt::centredRect(60, 20)}; }
+rt::SymbolPlay piecePlay(rt::SymbolRef) { return {rt::centredRect(40, 10), rt::kNoCue}; }
+rt::SymbolDrawing pieceDrawing(rt::SymbolRef) { return {rt::centredRect(60, 20)}; }
 
 // A draw is needed at first, after anything shown changes or the banner appears, and whenever a
 // whole one is asked for; the changed regions are the moved piece's old and new places, in device
 // pixels of the target.
 TEST(MiddleRedraw, WhenToDrawAndWhatChanged) {
-    rt::Player player(onePiece(), pieceInfo);
+    rt::Player player(onePiece(), piecePlay, pieceDrawing);
     player.installScripts(std::vector<rt::FrameScript>(4));
     player.start();
     middle::Redraw redraw;
