@@ -114,7 +114,6 @@ double wrappedText(rt::Canvas& c, rt::Point at, std::string_view s, double size,
 // Subpaths of a path being built (after beginPath), so that many shapes of one colour take one fill.
 void rectSubpath(rt::Canvas& c, rt::Rect r);
 void ellipseSubpath(rt::Canvas& c, rt::Point centre, double rx, double ry);
-void roundedRectSubpath(rt::Canvas& c, rt::Rect r, double radius);
 
 // A four-pointed sparkle of radius r.
 void drawSparkle(rt::Canvas& c, rt::Point centre, double r, rt::Color col);

@@ -57,7 +57,7 @@ struct LevelButton {
 };
 
 struct SuccessSequence {
-    std::string label;  // empty while the level's content is not authored yet
+    std::string label;  // the success label, "6+3"
     int stopFrame = 0;
     std::string solved;  // the whole solved equation, as its ribbon shows it: "6+3=9"
 };

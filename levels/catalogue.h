@@ -31,7 +31,7 @@ const board::LevelRecord& level(board::Tier tier, int number);
 
 // The success sequences of all levels, numbered 0.. in catalogue order (73 in all).
 struct SuccessInfo {
-    std::string_view label;  // empty while the level's content is not authored yet
+    std::string_view label;  // the success label, "6+3"
     std::string_view solved; // the whole solved equation
     int frames;              // its length, stop frame included (2 to 11)
     int levelIndex;          // into catalogue()

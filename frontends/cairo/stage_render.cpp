@@ -114,15 +114,14 @@ bool StageRenderer::resize(int width, int height) {
     return cairo_surface_status(backdrop_) == CAIRO_STATUS_SUCCESS;
 }
 
-// The bars, the ground and the still backdrops at the bottom of the display list, into the
-// cached surface, unless it holds them already.
 // Whether the backdrop holds the player's still backdrops over the bars of `options`.
 bool StageRenderer::backdropKept(const rt::Player& player, const RenderOptions& options) {
     if (still_.update(player)) backdropDrawn_ = false;
     return backdropDrawn_ && options.letterbox == backdropLetterbox_;
 }
 
-// Draws the backdrop anew (the caller found it not kept).
+// Draws the backdrop anew (the caller found it not kept): the bars, the ground and the still
+// backdrops at the bottom of the display list, into the cached surface.
 void StageRenderer::drawBackdrop(const RenderOptions& options) {
     backdropDrawn_ = true;
     backdropLetterbox_ = options.letterbox;

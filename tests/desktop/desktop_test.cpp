@@ -41,18 +41,36 @@ TEST(DesktopOptions, Defaults) {
     EXPECT_FALSE(o.version);
 }
 
-// Every option that the command line takes is one that --help (and so the man page) lists.
+// Every option of the table parses (with its example value), and --help lists it with its alias
+// and value name; a valued option without its value is an error. The manual page is written from
+// the same table (tests/desktop/package.sh reads the packaged page).
 TEST(DesktopOptions, TheUsageListsEveryOptionItTakes) {
-    const std::vector<std::vector<const char*>> options = {
-        {"--size", "800x450"}, {"--frames", "3"}, {"--screenshot-on-exit", "a.png"}, {"--log-labels"},
-        {"--log-overlay"}, {"--mute"}, {"--help"}, {"-h"}, {"--version"},
-    };
     const std::string usage = desktop::usage();
-    for (const auto& args : options) {
-        Options o;
-        std::string error;
-        EXPECT_TRUE(parse(args, o, error)) << args[0] << ": " << error;
-        EXPECT_NE(usage.find(std::string(" ") + args[0] + (args.size() > 1 ? " " : "")), std::string::npos) << args[0];
+    ASSERT_FALSE(desktop::optionTable().empty());
+    for (const desktop::OptionSpec& spec : desktop::optionTable()) {
+        const std::string name(spec.name);
+        EXPECT_EQ(spec.value.empty(), spec.example.empty()) << name;
+        std::vector<std::string> spellings{name};
+        if (!spec.alias.empty()) spellings.emplace_back(spec.alias);
+        for (const std::string& spelling : spellings) {
+            std::vector<const char*> args{spelling.c_str()};
+            const std::string example(spec.example);
+            if (!spec.value.empty()) args.push_back(example.c_str());
+            Options o;
+            std::string error;
+            EXPECT_TRUE(parse(args, o, error)) << spelling << ": " << error;
+            if (!spec.value.empty()) {
+                EXPECT_FALSE(parse({spelling.c_str()}, o, error)) << spelling << " without its value";
+            }
+        }
+        std::string shown = "  " + name;
+        if (!spec.alias.empty()) shown += ", " + std::string(spec.alias);
+        if (!spec.value.empty()) shown += " " + std::string(spec.value);
+        EXPECT_NE(usage.find(shown + " "), std::string::npos) << shown;
+        const std::string synopsis = usage.substr(0, usage.find("\n  -"));  // the lines above the list
+        const std::string inSynopsis = name + (spec.value.empty() ? "" : " " + std::string(spec.value));
+        EXPECT_TRUE(synopsis.find("[" + inSynopsis) != std::string::npos || synopsis.find(" " + inSynopsis) != std::string::npos)
+            << name << " is missing from the synopsis";
     }
     Options o;
     std::string error;

@@ -649,6 +649,9 @@ TEST(LevelcheckCommand, ExitStatusAndUsage) {
     EXPECT_NE(out.str().find("easy 2 matche2: no content yet\n"), std::string::npos);
     EXPECT_NE(out.str().find("  pieces in tier: 17 (stated 298) DIFFERS\n"), std::string::npos);
     EXPECT_NE(out.str().find("levelcheck: 3 of 60 levels with content, 57 with no content yet; all pass\n"), std::string::npos);
+    std::ostringstream whole;
+    EXPECT_EQ(run({}, levels::catalogue(), whole, err), 0);
+    EXPECT_NE(whole.str().find("\nlevelcheck: 60 levels; all pass\n"), std::string::npos) << whole.str();
 
     Catalogue broken = all;
     medium20(broken).captureRules[0].snap = {685, 405};
@@ -665,7 +668,7 @@ TEST(LevelcheckCommand, ExitStatusAndUsage) {
     EXPECT_EQ(run({}, noMenu, noMenuOut, err), 1);
     EXPECT_NE(noMenuOut.str().find("  menu buttons: levels 1, 2 (stated levels 1, 2, 3) DIFFERS\n"), std::string::npos) << noMenuOut.str();
     // The tier's menu buttons and the catalogue's level buttons.
-    EXPECT_NE(noMenuOut.str().find("no content yet; 2 figures differ from the stated one in a tier with content on every level\n"),
+    EXPECT_NE(noMenuOut.str().find("levelcheck: 60 levels; 2 figures differ from the stated one in a tier with content on every level\n"),
               std::string::npos)
         << noMenuOut.str();
     Catalogue unfinished = noMenu;
