@@ -1,6 +1,6 @@
-// What the art of every symbol shares: the palette, the sizes that the drawing and the hit
-// bounds both follow, and small drawing helpers (matches, buttons, fitted text). Internal to
-// assets/; the rest of the game sees assets/symbols.h only.
+// What the art of every symbol shares: the palette, the sizes it draws at, and small drawing
+// helpers (matches, buttons, fitted text). Internal to assets/; the rest of the game sees
+// assets/symbols.h only.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "board/records.h"
 #include "runtime/canvas.h"
+#include "shell/symbols.h"
 
 namespace assets {
 
@@ -67,26 +68,20 @@ std::vector<TextOnColour> textColourPairs();
 // text of 11 CSS px, the least a phone's reader reads without strain, is 11 * 720 / 390 stage px.
 inline constexpr double kMinTextSize = 11.0 * 720 / 390;  // 20.31
 
-// ---- sizes shared by drawing and hit bounds -------------------------------------------------
-// A match's length follows the spans of its grid (170 in easy and medium, 140 in hard), a little
-// shorter so that the matches of one digit do not touch.
-constexpr double matchLength(board::GridId g) { return g == board::GridId::Hard ? 124 : 150; }
+// ---- sizes -----------------------------------------------------------------------------------
+// The sizes that the hit bounds follow as well are the shell's (shell/symbols.h).
+using shell::sizes::kBackButton;
+using shell::sizes::kEndButton;
+using shell::sizes::kLevelButton;
+using shell::sizes::kLevelMenuButton;
+using shell::sizes::kMenuButton;
+using shell::sizes::kPhoneMenu;
+using shell::sizes::kPhoneMenuExit;
+using shell::sizes::matchLength;
+using shell::sizes::Size;
+// A match's drawn thickness; its hit area is thicker (shell::sizes::kMatchHitThickness).
 constexpr double matchThickness(board::GridId g) { return g == board::GridId::Hard ? 15 : 18; }
-// The hit area is wider than the match, so that a finger finds it.
-inline constexpr double kMatchHitThickness = 44;
 
-struct Size {
-    double w, h;
-};
-inline constexpr Size kMenuButton{300, 70};
-inline constexpr Size kBackButton{260, 70};
-inline constexpr Size kEndButton{280, 70};
-inline constexpr Size kLevelButton{200, 64};
-inline constexpr Size kLevelMenuButton{160, 56};
-// The phone menu's panel (its hit area), centred on the overlay's position: it covers the main
-// menu's Easy and Medium buttons whole and ends, its shadow too, above the Hard button.
-inline constexpr Size kPhoneMenu{420, 244};
-inline constexpr Size kPhoneMenuExit{220, 64};
 // Where the panel shows when the overlay stands at `at`, its shadow included.
 rt::Rect phoneMenuPanel(rt::Point at);
 
@@ -119,7 +114,6 @@ double wrappedText(rt::Canvas& c, rt::Point at, std::string_view s, double size,
 // Subpaths of a path being built (after beginPath), so that many shapes of one colour take one fill.
 void rectSubpath(rt::Canvas& c, rt::Rect r);
 void ellipseSubpath(rt::Canvas& c, rt::Point centre, double rx, double ry);
-void roundedRectSubpath(rt::Canvas& c, rt::Rect r, double radius);
 
 // A four-pointed sparkle of radius r.
 void drawSparkle(rt::Canvas& c, rt::Point centre, double r, rt::Color col);

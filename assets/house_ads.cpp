@@ -1,19 +1,11 @@
-// The game's own ad service and its house banner: a strip of dark wood with a lit match, the
-// game's name and what it is on one line, filling the standard banner slot.
+// The house banner: a strip of dark wood with a lit match, the game's name and what it is on one
+// line, filling the standard banner slot.
 #include "assets/house_ads.h"
 
 #include "assets/art.h"
 #include "shell/symbols.h"
 
 namespace assets {
-
-void HouseAds::setAdUnitIds(std::string_view first, std::string_view second) {
-    ++adUnitCalls_;
-    first_.assign(first);  // the same text on every pass: no new storage after the first
-    second_.assign(second);
-}
-
-void HouseAds::showBanner() { ++bannerRequests_; }
 
 void drawBanner(rt::Canvas& c) {
     // One line, large enough to read on a phone: a lit match, the game's name and what it is.

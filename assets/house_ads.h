@@ -1,35 +1,15 @@
-// The game's own ad service. It implements the runtime's ad-banner service without any ad
-// network: it records the calls, keeps the two identifiers, and once a banner has been asked for
-// the front end draws the house banner (drawBanner) in the standard 320 x 50 slot at the bottom
-// centre, above everything else. Nothing is fetched from anywhere. The game never hides the
-// banner, and a repeated request changes nothing that shows. Each front end owns one.
+// The house banner that a front end draws once the game's own ad service (shell::HouseAds,
+// shell/house_ads.h) has been asked for one: in the standard 320 x 50 slot at the bottom centre,
+// above everything else.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "runtime/ads.h"
 #include "runtime/canvas.h"
+#include "shell/house_ads.h"
 
 namespace assets {
 
-class HouseAds final : public rt::AdService {
-public:
-    void setAdUnitIds(std::string_view first, std::string_view second) override;
-    void showBanner() override;
-
-    // Whether the house banner shows: from the first request on.
-    bool bannerShown() const { return bannerRequests_ > 0; }
-    int adUnitCalls() const { return adUnitCalls_; }
-    int bannerRequests() const { return bannerRequests_; }
-    const std::string& firstAdUnit() const { return first_; }
-    const std::string& secondAdUnit() const { return second_; }
-
-private:
-    std::string first_, second_;
-    int adUnitCalls_ = 0;
-    int bannerRequests_ = 0;
-};
+// The service is the shell's; the front ends name it here as well.
+using shell::HouseAds;
 
 // The house banner, filling the banner slot (shell::layout::kBannerSlot).
 void drawBanner(rt::Canvas& canvas);

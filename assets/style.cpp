@@ -87,22 +87,6 @@ void ellipseSubpath(rt::Canvas& c, rt::Point p, double rx, double ry) {
     c.closePath();
 }
 
-void roundedRectSubpath(rt::Canvas& c, rt::Rect r, double radius) {
-    constexpr double k = 0.5522847498;
-    radius = std::min(radius, std::min(r.width(), r.height()) / 2);
-    const double q = radius * (1 - k);
-    c.moveTo({r.x0 + radius, r.y0});
-    c.lineTo({r.x1 - radius, r.y0});
-    c.curveTo({r.x1 - q, r.y0}, {r.x1, r.y0 + q}, {r.x1, r.y0 + radius});
-    c.lineTo({r.x1, r.y1 - radius});
-    c.curveTo({r.x1, r.y1 - q}, {r.x1 - q, r.y1}, {r.x1 - radius, r.y1});
-    c.lineTo({r.x0 + radius, r.y1});
-    c.curveTo({r.x0 + q, r.y1}, {r.x0, r.y1 - q}, {r.x0, r.y1 - radius});
-    c.lineTo({r.x0, r.y0 + radius});
-    c.curveTo({r.x0, r.y0 + q}, {r.x0 + q, r.y0}, {r.x0 + radius, r.y0});
-    c.closePath();
-}
-
 rt::Color mix(rt::Color a, rt::Color b, double t) {
     const auto f = static_cast<float>(t);
     return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};

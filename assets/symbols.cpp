@@ -1,4 +1,5 @@
-// Symbol dispatch: hit bounds for the runtime, and which piece of art draws each symbol.
+// Symbol dispatch: how far each symbol's drawing reaches, for the runtime, and which piece of art
+// draws it.
 #include "assets/symbols.h"
 
 #include "assets/art.h"
@@ -12,11 +13,6 @@ using shell::GridId;
 using shell::Symbol;
 
 rt::Rect around(Size s) { return rt::centredRect(s.w, s.h); }
-
-GridId gridParam(std::int32_t param) {
-    const auto g = static_cast<unsigned>(param) & 0xffu;
-    return g <= static_cast<unsigned>(GridId::Hard) ? static_cast<GridId>(g) : GridId::Easy;
-}
 
 board::Tier tierParam(std::int32_t param) {
     return param >= 0 && param <= 2 ? static_cast<board::Tier>(param) : board::Tier::Easy;
@@ -38,23 +34,16 @@ const TierStyle& menuChoiceStyle(std::int32_t choice) {
 
 }  // namespace
 
-rt::SymbolInfo symbolInfo(rt::SymbolRef ref) {
+rt::SymbolDrawing symbolDrawing(rt::SymbolRef ref) {
     // How far the drawing of a match or a button reaches past its outline: the shadow's offset
     // and the smoothed edge, with room to spare.
     constexpr double kMatchReach = 10, kButtonReach = 8, kPanelReach = 14;
-    constexpr rt::Cue tick = shell::cue(shell::Cue::Tick);
-    auto button = [](Size s) {
-        return rt::SymbolInfo{around(s), false, shell::cue(shell::Cue::Tap), rt::inflate(around(s), kButtonReach)};
-    };
-    const GridId grid = gridParam(ref.param);
+    auto button = [](Size s) { return rt::SymbolDrawing{rt::inflate(around(s), kButtonReach)}; };
+    const GridId grid = shell::gridOf(ref.param);
     const double length = matchLength(grid), thickness = matchThickness(grid);
     switch (shell::symbolOf(ref)) {
-        case Symbol::MatchH:
-            return {rt::centredRect(length, kMatchHitThickness), false, tick,
-                    rt::inflate(rt::centredRect(length, thickness), kMatchReach)};
-        case Symbol::MatchV:
-            return {rt::centredRect(kMatchHitThickness, length), false, tick,
-                    rt::inflate(rt::centredRect(thickness, length), kMatchReach)};
+        case Symbol::MatchH: return {rt::inflate(rt::centredRect(length, thickness), kMatchReach)};
+        case Symbol::MatchV: return {rt::inflate(rt::centredRect(thickness, length), kMatchReach)};
         case Symbol::MenuButton: return button(kMenuButton);
         case Symbol::BackButton: return button(kBackButton);
         case Symbol::EndButton: return button(kEndButton);
@@ -62,18 +51,18 @@ rt::SymbolInfo symbolInfo(rt::SymbolRef ref) {
         case Symbol::PrevButton: return button(kLevelButton);
         case Symbol::LevelMenuButton: return button(kLevelMenuButton);
         case Symbol::PhoneMenuExit: return button(kPhoneMenuExit);
-        case Symbol::PhoneMenu:  // the panel is hit; its veil reaches over the whole stage
-            return {around(kPhoneMenu), false, rt::kNoCue, rt::kStageRect.offset(rt::Point{} - shell::layout::kPhoneMenu)};
+        case Symbol::PhoneMenu:  // its veil reaches over the whole stage
+            return {rt::kStageRect.offset(rt::Point{} - shell::layout::kPhoneMenu)};
         case Symbol::Backdrop:
         case Symbol::GridGuides:
         case Symbol::MenuTitle:
         case Symbol::HowToPlay:
         case Symbol::LevelTitle:
         case Symbol::Operator:
-        case Symbol::Equals: return {{}, false, rt::kNoCue, {}, true};
-        case Symbol::Success: return {{}, true, rt::kNoCue, rt::inflate(kSuccessBand, kPanelReach)};
-        case Symbol::SolvedGlow: return {{}, true, rt::kNoCue, kBoard};  // rings inside the board's edge
-        case Symbol::EndScreen: return {{}, true, rt::kNoCue, endScreenReach(tierParam(ref.param))};
+        case Symbol::Equals: return {{}, false, true};
+        case Symbol::Success: return {rt::inflate(kSuccessBand, kPanelReach), true};
+        case Symbol::SolvedGlow: return {kBoard, true};  // rings inside the board's edge
+        case Symbol::EndScreen: return {endScreenReach(tierParam(ref.param)), true};
         default: return {};
     }
 }
@@ -102,12 +91,12 @@ void drawSymbol(rt::Canvas& c, rt::SymbolRef ref, rt::Point at, int frame) {
         case Symbol::HowToPlay: fullScreen([&] { drawHowToPlay(c); }); break;
         case Symbol::BackButton: drawButton(c, at, kBackButton, "Back", neutral.accent, neutral.accentDark, 30, Arrow::Left); break;
         case Symbol::LevelTitle: drawLevelTitle(c, at, param); break;
-        case Symbol::GridGuides: fullScreen([&] { drawGridGuides(c, gridParam(param)); }); break;
-        case Symbol::Operator: drawOperator(c, at, static_cast<char>(param & 0xff), gridParam(param >> 8)); break;
-        case Symbol::Equals: drawEquals(c, at, gridParam(param)); break;
+        case Symbol::GridGuides: fullScreen([&] { drawGridGuides(c, shell::gridOf(param)); }); break;
+        case Symbol::Operator: drawOperator(c, at, static_cast<char>(param & 0xff), shell::gridOf(param >> 8)); break;
+        case Symbol::Equals: drawEquals(c, at, shell::gridOf(param)); break;
         case Symbol::MatchH:
         case Symbol::MatchV: {
-            const GridId g = gridParam(param);
+            const GridId g = shell::gridOf(param);
             drawMatch(c, at, shell::symbolOf(ref) == Symbol::MatchV, matchLength(g), matchThickness(g));
             break;
         }

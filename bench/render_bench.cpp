@@ -143,7 +143,7 @@ std::vector<Screen> screens() {
 
 // The game on a screen, with the house banner asked for as the main menu asks for it.
 struct Session {
-    shell::Game game{assets::symbolInfo};
+    shell::Game game{assets::symbolDrawing};
     assets::HouseAds ads;
 
     explicit Session(const std::string& label, int ticks) {
@@ -244,7 +244,7 @@ void BM_Backdrop(benchmark::State& state, Screen screen, Size size) {
     Session s(screen.label, screen.ticks);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
     cairo_t* cr = cairo_create(surface);
-    const cairofe::StageView view = cairofe::fitStage(size.width, size.height);  // as StageRenderer fits it
+    const rt::StageFit view = middle::fitStage(size.width, size.height);  // as StageRenderer fits it
     cairo_translate(cr, view.offsetX, view.offsetY);
     cairo_scale(cr, view.scale, view.scale);
     rt::StillBackdrop still;

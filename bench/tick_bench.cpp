@@ -7,9 +7,9 @@
 
 #include <chrono>
 
-#include "assets/house_ads.h"
 #include "assets/symbols.h"
 #include "shell/game.h"
+#include "shell/house_ads.h"
 #include "bench/allocations.h"
 
 namespace {
@@ -24,8 +24,8 @@ void click(rt::Player& p, const char* name) {
 
 // Steady-state ticks on the screen that `button` on the main menu leads to (none: the menu itself).
 void BM_Tick(benchmark::State& state, const char* button) {
-    shell::Game game(assets::symbolInfo, "ARM");
-    assets::HouseAds ads;
+    shell::Game game(assets::symbolDrawing, "ARM");
+    shell::HouseAds ads;
     game.player().setAdService(&ads);
     game.start();
     if (button) click(game.player(), button);
@@ -41,7 +41,7 @@ BENCHMARK_CAPTURE(BM_Tick, easy1, "easy");
 // to where it was, untimed. The clock is read around the timed click (manual time): pausing the
 // benchmark's own timer costs more than a click. allocs_per_iter counts both clicks.
 void BM_Click(benchmark::State& state, bool fromEasy1, const char* timed, const char* back) {
-    shell::Game game(assets::symbolInfo);
+    shell::Game game(assets::symbolDrawing);
     game.start();
     if (fromEasy1) click(game.player(), "easy");
     reportAllocations(state, allocationsDuring([&] {
@@ -57,7 +57,7 @@ BENCHMARK_CAPTURE(BM_Click, EnterEasy1FromMenu, false, "easy", "tomenu_easy")->U
 BENCHMARK_CAPTURE(BM_Click, LeaveEasy1ToMenu, true, "tomenu_easy", "easy")->UseManualTime();
 
 void BM_DragMove(benchmark::State& state) {
-    shell::Game game(assets::symbolInfo);
+    shell::Game game(assets::symbolDrawing);
     game.start();
     rt::Player& p = game.player();
     click(p, "easy");
@@ -74,7 +74,7 @@ void BM_DragMove(benchmark::State& state) {
 BENCHMARK(BM_DragMove);
 
 void BM_MenuKey(benchmark::State& state) {
-    shell::Game game(assets::symbolInfo, "ARM");
+    shell::Game game(assets::symbolDrawing, "ARM");
     game.start();
     reportAllocations(state, allocationsDuring([&] {
         for (auto _ : state) {

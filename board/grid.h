@@ -329,6 +329,61 @@ constexpr std::optional<SlotMatch> findSlot(GridId grid, Position at) {
     return near;
 }
 
+// ---- capture rectangles on the grid ------------------------------------------------------------
+
+// A capture rectangle's open bounds (CaptureRule holds the same four numbers).
+struct CaptureRect {
+    int xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+    friend constexpr bool operator==(CaptureRect, CaptureRect) = default;
+};
+
+// A top slot's rectangle begins this far above the top row.
+inline constexpr int kAboveTopRow = 50;
+
+// The capture rectangle of a rule that snaps to `snap`, bounded by lines of the grid:
+//
+//     snap slot                 y bounds                          x bounds
+//     upper-left, lower-left    the rows of horizontals around it  outerBound .. the centre column
+//     upper-right, lower-right  as for a left slot                 the centre column .. outerBound
+//     middle                    the upper and lower vertical rows  the left and right columns
+//     top                       kAboveTopRow above the top row ..  the left and right columns
+//                               the upper vertical row
+//
+// A vertical slot needs its outer bound (an x beyond the slot's column, away from the centre); a
+// top or middle slot takes none. No rectangle is laid out on the grid for a bottom slot or a narrow
+// place: asking for one, or giving an outer bound where none belongs or on the wrong side, is a
+// compile error in a constant expression (std::invalid_argument at run time).
+constexpr CaptureRect captureRect(const Grid& g, SlotRef snap, std::optional<int> outerBound = std::nullopt) {
+    const Position at = position(g, snap);
+    const Place& p = g.places[static_cast<std::size_t>(snap.place)];
+    const Rows& r = g.rows;
+    if (p.kind == PlaceKind::Narrow) throw std::invalid_argument("no capture rectangle is laid out on the grid for a narrow place");
+    switch (snap.slot) {
+        case Slot::Top:
+        case Slot::Middle:
+            if (outerBound) throw std::invalid_argument("a top or middle slot's rectangle takes no outer bound");
+            return snap.slot == Slot::Top ? CaptureRect{p.left, p.right, r.top - kAboveTopRow, r.upper} : CaptureRect{p.left, p.right, r.upper, r.lower};
+        case Slot::UpperLeft:
+        case Slot::LowerLeft:
+        case Slot::UpperRight:
+        case Slot::LowerRight: {
+            if (!outerBound) throw std::invalid_argument("a vertical slot's rectangle needs its outer bound");
+            const bool upper = snap.slot == Slot::UpperLeft || snap.slot == Slot::UpperRight;
+            const bool left = snap.slot == Slot::UpperLeft || snap.slot == Slot::LowerLeft;
+            const int yLow = upper ? r.top : r.middle, yHigh = upper ? r.middle : r.bottom;
+            if (left ? *outerBound >= at.x : *outerBound <= at.x) throw std::invalid_argument("the outer bound lies on the centre side of its slot");
+            return left ? CaptureRect{*outerBound, p.centre, yLow, yHigh} : CaptureRect{p.centre, *outerBound, yLow, yHigh};
+        }
+        default: throw std::invalid_argument("no capture rectangle is laid out on the grid for a bottom or centre slot");
+    }
+}
+
+// The same, for slot `s` of digit place `place` (1-based, counting digit places only).
+constexpr CaptureRect captureRect(GridId grid, int place, Slot s, std::optional<int> outerBound = std::nullopt) {
+    const Grid& g = gridOf(grid);
+    return captureRect(g, {placeIndex(g, PlaceKind::Digit, place), s}, outerBound);
+}
+
 // Names for messages, in the words of the grid tables: "second narrow", "fourth upper-right".
 std::string placeName(const Place& p);
 std::string slotName(const Grid& g, SlotRef ref);

@@ -120,18 +120,6 @@ void readNumbers(Reading& r) {
 
 }  // namespace
 
-const char* faultKindName(FaultKind k) {
-    switch (k) {
-        case FaultKind::OffEverySlot: return "off every slot";
-        case FaultKind::WrongOrientation: return "wrong orientation";
-        case FaultKind::SharedSlot: return "shared slot";
-        case FaultKind::NoDigit: return "no digit";
-        case FaultKind::MissingNumber: return "missing number";
-        case FaultKind::BadOperator: return "bad operator";
-    }
-    return "?";
-}
-
 const PlaceReading& Reading::place(int ordinal, PlaceKind kind) const {
     return places.at(static_cast<std::size_t>(placeIndex(gridOf(grid), kind, ordinal)));
 }

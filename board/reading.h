@@ -39,7 +39,6 @@ enum class FaultKind : std::uint8_t {
     MissingNumber,     // a number none of whose places holds a match
     BadOperator,       // an operator other than '+' and '-'
 };
-const char* faultKindName(FaultKind k);  // "off every slot", "wrong orientation", ...
 
 struct Fault {
     FaultKind kind = FaultKind::OffEverySlot;

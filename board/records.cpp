@@ -1,6 +1,8 @@
 // Names of the record enums, as the level dump and the checker print them.
 #include "board/records.h"
 
+#include <stdexcept>
+
 namespace board {
 
 const char* tierName(Tier t) {
@@ -29,6 +31,11 @@ const PieceRecord* LevelRecord::piece(std::string_view name) const {
     for (const PieceRecord& p : pieces)
         if (p.instanceName == name) return &p;
     return nullptr;
+}
+
+int LevelRecord::successFirstFrame(std::size_t i) const {
+    if (i >= successSequences.size()) throw std::out_of_range(label + " has no success sequence " + std::to_string(i + 1));
+    return i == 0 ? loopBackFrame + 1 : successSequences[i - 1].stopFrame + 1;
 }
 
 }  // namespace board

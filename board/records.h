@@ -3,6 +3,7 @@
 // levels differ only in these records.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,7 +57,7 @@ struct LevelButton {
 };
 
 struct SuccessSequence {
-    std::string label;  // empty while the level's content is not authored yet
+    std::string label;  // the success label, "6+3"
     int stopFrame = 0;
     std::string solved;  // the whole solved equation, as its ribbon shows it: "6+3=9"
 };
@@ -90,6 +91,10 @@ struct LevelRecord {
     bool releaseBeforePoll = false;
 
     int lastFrame() const { return successSequences.empty() ? loopBackFrame : successSequences.back().stopFrame; }
+    // The first frame of success sequence `i`: the one after the loop-back frame for the first
+    // sequence, after the sequence before's stop frame for each later one. std::out_of_range for a
+    // sequence the level does not have.
+    int successFirstFrame(std::size_t i) const;
     const PieceRecord* piece(std::string_view name) const;
 };
 

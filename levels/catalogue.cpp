@@ -155,7 +155,7 @@ SuccessInfo successInfo(int index) {
     const SuccessEntry e = successIndex().at(static_cast<std::size_t>(index));
     const LevelRecord& l = catalogue()[static_cast<std::size_t>(e.level)];
     const auto& seq = l.successSequences[static_cast<std::size_t>(e.sequence)];
-    const int begin = e.sequence == 0 ? l.loopBackFrame + 1 : l.successSequences[static_cast<std::size_t>(e.sequence) - 1].stopFrame + 1;
+    const int begin = l.successFirstFrame(static_cast<std::size_t>(e.sequence));
     return {seq.label, seq.solved, seq.stopFrame - begin + 1, e.level};
 }
 
@@ -185,8 +185,9 @@ void author(LevelRecord& level, const ContentDef& content) {
     for (std::size_t r = 0; r < content.rules.size(); ++r) {
         const RuleDef& rule = content.rules[r];
         if (rule.piece < 1 || rule.piece > number) throw std::logic_error(level.label + ": capture rule names no piece");
-        level.captureRules.push_back({level.pieces[static_cast<std::size_t>(rule.piece - 1)].instanceName, rule.xLow, rule.xHigh,
-                                      rule.yLow, rule.yHigh, rule.snap, std::string(rule.successLabel)});
+        const board::CaptureRect& rect = rule.target.rect;
+        level.captureRules.push_back({level.pieces[static_cast<std::size_t>(rule.piece - 1)].instanceName, rect.xLow, rect.xHigh,
+                                      rect.yLow, rect.yHigh, rule.target.snap, std::string(rule.successLabel)});
         level.successSequences[r].label = rule.successLabel;
         level.successSequences[r].solved = rule.solved;
     }

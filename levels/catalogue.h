@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/grid.h"
 #include "board/records.h"
 
 namespace levels {
@@ -30,7 +31,7 @@ const board::LevelRecord& level(board::Tier tier, int number);
 
 // The success sequences of all levels, numbered 0.. in catalogue order (73 in all).
 struct SuccessInfo {
-    std::string_view label;  // empty while the level's content is not authored yet
+    std::string_view label;  // the success label, "6+3"
     std::string_view solved; // the whole solved equation
     int frames;              // its length, stop frame included (2 to 11)
     int levelIndex;          // into catalogue()
@@ -46,10 +47,15 @@ struct PieceDef {
     board::Role role = board::Role::Fixed;
 };
 
+// Where a capture rule sends its piece, and the rectangle it must be let go in.
+struct Target {
+    board::Position snap;
+    board::CaptureRect rect;
+};
+
 struct RuleDef {
     int piece;  // piece number
-    int xLow, xHigh, yLow, yHigh;
-    board::Position snap;
+    Target target;  // content::toSlot(...) or, for easy 1 to 3, content::aroundSnap(...)
     std::string_view successLabel;
     std::string_view solved;  // the whole solved equation, "6+3=9" (levelcheck reads it back)
 };

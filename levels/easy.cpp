@@ -44,7 +44,8 @@
 // Levels 4 to 20 bound each rectangle by grid lines: a vertical slot's by the rows of horizontals
 // above and below it, the place's centre column and an outer bound; a top slot's from y 90 to the
 // upper vertical row, a middle slot's from the upper to the lower vertical row, both between the
-// place's left and right columns.
+// place's left and right columns. Their rules name the snap slot and, for a vertical slot, the outer
+// bound (toSlot); board::captureRect lays the rectangle from them.
 #include "levels/content.h"
 
 namespace levels {
@@ -69,8 +70,8 @@ constexpr PieceDef kEasy1Pieces[] = {
 };
 // The first two places' rectangles are laid around their snap positions, not on grid lines.
 constexpr RuleDef kEasy1Rules[] = {
-    {6, 65, 300, 300, 490, board::slot(G, 1, LowerLeft), "6+3", "6+3=9"},
-    {6, 950, 1080, 315, 465, board::slot(G, 3, LowerLeft), "5+3", "5+3=8"},
+    {6, aroundSnap(board::slot(G, 1, LowerLeft), 100, 135, 90, 100), "6+3", "6+3=9"},
+    {6, aroundSnap(board::slot(G, 3, LowerLeft), 55, 75, 75, 75), "5+3", "5+3=8"},
 };
 
 // Easy 2: 6 + 1 = 5 -> 5 + 1 = 6. The 6's lower-left match crosses to the result's lower-left
@@ -85,7 +86,7 @@ constexpr PieceDef kEasy2Pieces[] = {
 };
 // 70 left and right of the snap position, 75 above and below.
 constexpr RuleDef kEasy2Rules[] = {
-    {4, 935, 1075, 315, 465, board::slot(G, 3, LowerLeft), "5+1", "5+1=6"},
+    {4, aroundSnap(board::slot(G, 3, LowerLeft), 70, 70, 75, 75), "5+1", "5+1=6"},
 };
 
 // Easy 3: 7 + 7 = 0 -> 1 + 7 = 8 or 7 + 1 = 8. Either 7's top goes to the middle of the 0, which
@@ -100,8 +101,8 @@ constexpr PieceDef kEasy3Pieces[] = {
 // 70 left of the snap position, 65 right, 30 above, 35 below.
 constexpr board::Position kEasy3Snap = nudged(board::slot(G, 3, Middle), 0, -5);
 constexpr RuleDef kEasy3Rules[] = {
-    {1, 1020, 1155, 275, 340, kEasy3Snap, "1+7", "1+7=8"},
-    {4, 1020, 1155, 275, 340, kEasy3Snap, "7+1", "7+1=8"},
+    {1, aroundSnap(kEasy3Snap, 70, 65, 30, 35), "1+7", "1+7=8"},
+    {4, aroundSnap(kEasy3Snap, 70, 65, 30, 35), "7+1", "7+1=8"},
 };
 
 // Easy 4: 1 + 1 = 3 -> 1 + 1 = 2. Within the result: the 3's lower-right match moves to the
@@ -112,7 +113,7 @@ constexpr PieceDef kEasy4Pieces[] = {
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight, M), piece(G, 3, Bottom),  // 3
 };
 constexpr RuleDef kEasy4Rules[] = {
-    {8, 950, 1090, 310, 475, board::slot(G, 3, LowerLeft), "1+1", "1+1=2"},
+    {8, toSlot(G, 3, LowerLeft, 950), "1+1", "1+1=2"},
 };
 
 // Easy 5: 6 - 9 = 3 -> 8 - 5 = 3. The 9's upper-right match goes to the 6's upper-right slot:
@@ -125,7 +126,7 @@ constexpr PieceDef kEasy5Pieces[] = {
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),  // 3
 };
 constexpr RuleDef kEasy5Rules[] = {
-    {9, 250, 370, 140, 310, board::slot(G, 1, UpperRight), "8-5", "8-5=3"},
+    {9, toSlot(G, 1, UpperRight, 370), "8-5", "8-5=3"},
 };
 
 // Easy 6: 2 + 1 = 5 -> 2 + 1 = 3. Within the result: the 5's upper-left match moves to the
@@ -136,7 +137,7 @@ constexpr PieceDef kEasy6Pieces[] = {
     piece(G, 3, Top), piece(G, 3, UpperLeft, M), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),  // 5
 };
 constexpr RuleDef kEasy6Rules[] = {
-    {9, 1090, 1250, 140, 310, board::slot(G, 3, UpperRight), "2+1", "2+1=3"},
+    {9, toSlot(G, 3, UpperRight, 1250), "2+1", "2+1=3"},
 };
 
 // Easy 7: 8 + 2 = 6 -> 6 + 2 = 8. The 8's upper-right match crosses the board to the result's
@@ -149,7 +150,7 @@ constexpr PieceDef kEasy7Pieces[] = {
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                       //
 };
 constexpr RuleDef kEasy7Rules[] = {
-    {3, 1090, 1250, 140, 310, board::slot(G, 3, UpperRight), "6+2", "6+2=8"},
+    {3, toSlot(G, 3, UpperRight, 1250), "6+2", "6+2=8"},
 };
 
 // Easy 8: 3 + 1 = 6 -> 5 + 1 = 6, the equation of level 2. Within the first place: the 3's
@@ -161,7 +162,7 @@ constexpr PieceDef kEasy8Pieces[] = {
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                                    //
 };
 constexpr RuleDef kEasy8Rules[] = {
-    {2, 100, 250, 140, 310, board::slot(G, 1, UpperLeft), "5+1=6", "5+1=6"},
+    {2, toSlot(G, 1, UpperLeft, 100), "5+1=6", "5+1=6"},
 };
 
 // Easy 9: 3 - 8 = 3 -> 9 - 6 = 3. The 8's upper-right match goes to the first 3's upper-left
@@ -173,7 +174,7 @@ constexpr PieceDef kEasy9Pieces[] = {
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),  // 3
 };
 constexpr RuleDef kEasy9Rules[] = {
-    {8, 100, 250, 140, 310, board::slot(G, 1, UpperLeft), "9-6", "9-6=3"},
+    {8, toSlot(G, 1, UpperLeft, 100), "9-6", "9-6=3"},
 };
 
 // Easy 10: 1 + 9 = 7 -> 1 + 6 = 7. Within the second place: the 9's upper-right match moves to
@@ -185,7 +186,7 @@ constexpr PieceDef kEasy10Pieces[] = {
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, LowerRight),                              // 7
 };
 constexpr RuleDef kEasy10Rules[] = {
-    {5, 390, 655, 310, 475, board::slot(G, 2, LowerLeft), "1+6", "1+6=7"},
+    {5, toSlot(G, 2, LowerLeft, 390), "1+6", "1+6=7"},
 };
 
 // Easy 11: 0 + 7 = 9 -> 8 + 1 = 9. The 7's top becomes the middle of the 0: the 0 becomes an 8
@@ -198,7 +199,7 @@ constexpr PieceDef kEasy11Pieces[] = {
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                    //
 };
 constexpr RuleDef kEasy11Rules[] = {
-    {7, 165, 335, 225, 390, board::slot(G, 1, Middle), "8+1", "8+1=9"},
+    {7, toSlot(G, 1, Middle), "8+1", "8+1=9"},
 };
 
 // Easy 12: 6 - 1 = 8 -> 9 - 1 = 8. Within the first place: the 6's lower-left match moves to the
@@ -211,7 +212,7 @@ constexpr PieceDef kEasy12Pieces[] = {
     piece(G, 3, LowerLeft), piece(G, 3, LowerRight), piece(G, 3, Bottom),                            //
 };
 constexpr RuleDef kEasy12Rules[] = {
-    {4, 250, 360, 140, 310, board::slot(G, 1, UpperRight), "9-1", "9-1=8"},
+    {4, toSlot(G, 1, UpperRight, 360), "9-1", "9-1=8"},
 };
 
 // Easy 13: 6 + 9 = 3 -> 6 + 3 = 9, the first equation of level 1. The 9's upper-left match goes
@@ -225,7 +226,7 @@ constexpr PieceDef kEasy13Pieces[] = {
     piece(G, 3, Top), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),  // 3
 };
 constexpr RuleDef kEasy13Rules[] = {
-    {8, 900, 1090, 140, 310, board::slot(G, 3, UpperLeft), "6+3=9", "6+3=9"},
+    {8, toSlot(G, 3, UpperLeft, 900), "6+3=9", "6+3=9"},
 };
 
 // Easy 14: 2 + 8 = 9 -> 2 + 6 = 8. The 8's upper-right match goes to the result's lower-left
@@ -238,7 +239,7 @@ constexpr PieceDef kEasy14Pieces[] = {
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                                 //
 };
 constexpr RuleDef kEasy14Rules[] = {
-    {8, 850, 1090, 310, 475, board::slot(G, 3, LowerLeft), "2+6", "2+6=8"},
+    {8, toSlot(G, 3, LowerLeft, 850), "2+6", "2+6=8"},
 };
 
 // Easy 15: 3 - 6 = 4 -> 9 - 5 = 4. The 6's lower-left match goes to the 3's upper-left slot: the
@@ -250,7 +251,7 @@ constexpr PieceDef kEasy15Pieces[] = {
     piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle), piece(G, 3, LowerRight),                // 4
 };
 constexpr RuleDef kEasy15Rules[] = {
-    {9, 100, 250, 140, 310, board::slot(G, 1, UpperLeft), "9-5", "9-5=4"},
+    {9, toSlot(G, 1, UpperLeft, 100), "9-5", "9-5=4"},
 };
 
 // Easy 16: 1 - 7 = 8 -> 7 - 7 = 0. The 8's middle tops the 1 in the first place: the 8 becomes
@@ -261,7 +262,7 @@ constexpr PieceDef kEasy16Pieces[] = {
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, UpperRight), piece(G, 3, Middle, M), piece(G, 3, LowerLeft), piece(G, 3, LowerRight), piece(G, 3, Bottom),   // 8
 };
 constexpr RuleDef kEasy16Rules[] = {
-    {9, 165, 335, 90, 225, board::slot(G, 1, Top), "7-7", "7-7=0"},
+    {9, toSlot(G, 1, Top), "7-7", "7-7=0"},
 };
 
 // Easy 17: 0 + 3 = 8 -> 0 + 9 = 9. The result's lower-left match goes back to the 3's upper-left
@@ -274,7 +275,7 @@ constexpr PieceDef kEasy17Pieces[] = {
     piece(G, 3, LowerLeft, M), piece(G, 3, LowerRight), piece(G, 3, Bottom),                         //
 };
 constexpr RuleDef kEasy17Rules[] = {
-    {16, 390, 655, 140, 310, board::slot(G, 2, UpperLeft), "0+9", "0+9=9"},
+    {16, toSlot(G, 2, UpperLeft, 390), "0+9", "0+9=9"},
 };
 
 // Easy 18: 8 - 2 = 5 -> 8 - 3 = 5. Within the second place: the 2's lower-left match moves to the
@@ -286,7 +287,7 @@ constexpr PieceDef kEasy18Pieces[] = {
     piece(G, 3, Top), piece(G, 3, UpperLeft), piece(G, 3, Middle), piece(G, 3, LowerRight), piece(G, 3, Bottom),     // 5
 };
 constexpr RuleDef kEasy18Rules[] = {
-    {11, 655, 790, 310, 475, board::slot(G, 2, LowerRight), "8-3", "8-3=5"},
+    {11, toSlot(G, 2, LowerRight, 790), "8-3", "8-3=5"},
 };
 
 // Easy 19: 5 - 4 = 9 -> 9 - 4 = 5. The result's upper-right match goes back to the 5's
@@ -298,7 +299,7 @@ constexpr PieceDef kEasy19Pieces[] = {
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                                //
 };
 constexpr RuleDef kEasy19Rules[] = {
-    {12, 250, 360, 140, 310, board::slot(G, 1, UpperRight), "9-4", "9-4=5"},
+    {12, toSlot(G, 1, UpperRight, 360), "9-4", "9-4=5"},
 };
 
 // Easy 20: 9 + 5 = 6 -> 3 + 5 = 8. The 9's upper-left match crosses the board to the result's
@@ -311,7 +312,7 @@ constexpr PieceDef kEasy20Pieces[] = {
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                    //
 };
 constexpr RuleDef kEasy20Rules[] = {
-    {2, 1090, 1250, 140, 310, board::slot(G, 3, UpperRight), "3+5", "3+5=8"},
+    {2, toSlot(G, 3, UpperRight, 1250), "3+5", "3+5=8"},
 };
 
 }  // namespace

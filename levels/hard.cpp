@@ -54,7 +54,8 @@
 // its movable piece second in its place, as hard16_28. Every rectangle is bounded by grid lines: 140
 // high, from the row of horizontals above the snap slot to the row below (the upper and lower
 // vertical rows for a middle slot); a middle slot's between the place's left and right columns; a
-// vertical slot's from the place's centre column to its outer bound.
+// vertical slot's from the place's centre column to its outer bound. The rules name the snap slot
+// and the outer bound (toSlot); board::captureRect lays the rectangle from them.
 #include "levels/content.h"
 
 namespace levels {
@@ -77,7 +78,7 @@ constexpr PieceDef kHard1Pieces[] = {
     piece(G, 6, UpperCentre), piece(G, 6, LowerCentre),                                                            // 1
 };
 constexpr RuleDef kHard1Rules[] = {
-    {27, 735, 870, 165, 305, board::slot(G, 4, UpperRight), "23+28", "23+28=51"},
+    {27, toSlot(G, 4, UpperRight, 870), "23+28", "23+28=51"},
 };
 
 // Hard 2: 35 + 40 = 78. Two matches of the result's 8 can go to the left operand's 5: its
@@ -94,8 +95,8 @@ constexpr PieceDef kHard2Pieces[] = {
     piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                          //
 };
 constexpr RuleDef kHard2Rules[] = {
-    {26, 180, 275, 305, 445, board::slot(G, 2, LowerLeft), "36+40", "36+40=76"},
-    {28, 275, 380, 165, 305, board::slot(G, 2, UpperRight), "39+40", "39+40=79"},
+    {26, toSlot(G, 2, LowerLeft, 180), "36+40", "36+40=76"},
+    {28, toSlot(G, 2, UpperRight, 380), "39+40", "39+40=79"},
 };
 
 // Hard 3: 88 - 24 = 94 -> 88 - 24 = 64. Within the result: the 9's upper-right match moves to the
@@ -112,7 +113,7 @@ constexpr PieceDef kHard3Pieces[] = {
     piece(G, 6, UpperLeft), piece(G, 6, UpperRight), piece(G, 6, Middle), piece(G, 6, LowerRight),                       // 4
 };
 constexpr RuleDef kHard3Rules[] = {
-    {26, 900, 1040, 305, 445, board::slot(G, 5, LowerLeft), "88-24", "88-24=64"},
+    {26, toSlot(G, 5, LowerLeft, 900), "88-24", "88-24=64"},
 };
 
 // Hard 4: 32 + 30 = 78 -> 32 + 38 = 70. The result's 8 gives its middle to the right operand's 0:
@@ -128,7 +129,7 @@ constexpr PieceDef kHard4Pieces[] = {
     piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                        //
 };
 constexpr RuleDef kHard4Rules[] = {
-    {28, 665, 805, 235, 375, board::slot(G, 4, Middle), "32+38", "32+38=70"},
+    {28, toSlot(G, 4, Middle), "32+38", "32+38=70"},
 };
 
 // Hard 5: 43 + 49 = 81 -> 43 + 48 = 91. The lower-left match of the result's 8 goes to the
@@ -145,7 +146,7 @@ constexpr PieceDef kHard5Pieces[] = {
     piece(G, 6, UpperCentre), piece(G, 6, LowerCentre),                                                                 // 1
 };
 constexpr RuleDef kHard5Rules[] = {
-    {24, 640, 735, 305, 445, board::slot(G, 4, LowerLeft), "43+48", "43+48=91"},
+    {24, toSlot(G, 4, LowerLeft, 640), "43+48", "43+48=91"},
 };
 
 // Hard 6: 80 - 34 = 49 -> 80 - 34 = 46. Within the result's units: the 9's upper-right match moves
@@ -162,7 +163,7 @@ constexpr PieceDef kHard6Pieces[] = {
     piece(G, 6, Bottom),                                                                                                 //
 };
 constexpr RuleDef kHard6Rules[] = {
-    {29, 1110, 1205, 305, 445, board::slot(G, 6, LowerLeft), "80-34", "80-34=46"},
+    {29, toSlot(G, 6, LowerLeft, 1110), "80-34", "80-34=46"},
 };
 
 // Hard 7: 26 + 42 = 57 -> 25 + 42 = 67. The lower-left match of the left operand's 6 crosses to
@@ -177,7 +178,7 @@ constexpr PieceDef kHard7Pieces[] = {
     piece(G, 6, Top), piece(G, 6, UpperRight), piece(G, 6, LowerRight),                                                 // 7
 };
 constexpr RuleDef kHard7Rules[] = {
-    {9, 900, 1040, 305, 445, board::slot(G, 5, LowerLeft), "25+42", "25+42=67"},
+    {9, toSlot(G, 5, LowerLeft, 900), "25+42", "25+42=67"},
 };
 
 // Hard 8: 20 + 87 = 97 -> 20 + 67 = 87. The upper-right match of the right operand's 8 goes to the
@@ -194,7 +195,7 @@ constexpr PieceDef kHard8Pieces[] = {
     piece(G, 6, Top), piece(G, 6, UpperRight), piece(G, 6, LowerRight),                                                  // 7
 };
 constexpr RuleDef kHard8Rules[] = {
-    {14, 900, 1040, 305, 445, board::slot(G, 5, LowerLeft), "20+67", "20+67=87"},
+    {14, toSlot(G, 5, LowerLeft, 900), "20+67", "20+67=87"},
 };
 
 // Hard 9: 46 + 48 = 64 -> 46 + 48 = 94. Within the result: the 6's lower-left match moves to the
@@ -211,7 +212,7 @@ constexpr PieceDef kHard9Pieces[] = {
     piece(G, 6, UpperLeft), piece(G, 6, UpperRight), piece(G, 6, Middle), piece(G, 6, LowerRight),                      // 4
 };
 constexpr RuleDef kHard9Rules[] = {
-    {25, 1040, 1135, 165, 305, board::slot(G, 5, UpperRight), "46+48", "46+48=94"},
+    {25, toSlot(G, 5, UpperRight, 1135), "46+48", "46+48=94"},
 };
 
 // Hard 10: 22 + 76 = 37 -> 22 + 75 = 97. The lower-left match of the right operand's 6 goes to the
@@ -226,7 +227,7 @@ constexpr PieceDef kHard10Pieces[] = {
     piece(G, 6, Top), piece(G, 6, UpperRight), piece(G, 6, LowerRight),                                                 // 7
 };
 constexpr RuleDef kHard10Rules[] = {
-    {17, 900, 1040, 165, 305, board::slot(G, 5, UpperLeft), "22+75", "22+75=97"},
+    {17, toSlot(G, 5, UpperLeft, 900), "22+75", "22+75=97"},
 };
 
 // Hard 11: 60 - 57 = 17 -> 68 - 51 = 17 or 68 - 57 = 11. Either 7 gives its top to the middle of
@@ -243,8 +244,8 @@ constexpr PieceDef kHard11Pieces[] = {
     piece(G, 6, Top, M), piece(G, 6, UpperRight), piece(G, 6, LowerRight),                                               // 7
 };
 constexpr RuleDef kHard11Rules[] = {
-    {18, 205, 345, 235, 375, board::slot(G, 2, Middle), "68-51", "68-51=17"},
-    {23, 205, 345, 235, 375, board::slot(G, 2, Middle), "68-57", "68-57=11"},
+    {18, toSlot(G, 2, Middle), "68-51", "68-51=17"},
+    {23, toSlot(G, 2, Middle), "68-57", "68-57=11"},
 };
 
 // Hard 12: 72 - 23 = 46 -> 72 - 23 = 49. Within the result's units: the 6's lower-left match moves
@@ -259,7 +260,7 @@ constexpr PieceDef kHard12Pieces[] = {
     piece(G, 6, Bottom),                                                                                                //
 };
 constexpr RuleDef kHard12Rules[] = {
-    {26, 1205, 1295, 165, 305, board::slot(G, 6, UpperRight), "72-23", "72-23=49"},
+    {26, toSlot(G, 6, UpperRight, 1295), "72-23", "72-23=49"},
 };
 
 // Hard 13: 20 + 45 = 89 -> 20 + 49 = 69. The upper-right match of the result's 8 goes to the
@@ -277,7 +278,7 @@ constexpr PieceDef kHard13Pieces[] = {
     piece(G, 6, Bottom),                                                                                                 //
 };
 constexpr RuleDef kHard13Rules[] = {
-    {23, 735, 890, 165, 305, board::slot(G, 4, UpperRight), "20+49", "20+49=69"},
+    {23, toSlot(G, 4, UpperRight, 890), "20+49", "20+49=69"},
 };
 
 // Hard 14: 45 + 94 = 80 -> 46 + 34 = 80. The upper-left match of the right operand's 9 goes to the
@@ -294,7 +295,7 @@ constexpr PieceDef kHard14Pieces[] = {
     piece(G, 6, Bottom),                                                                                                 //
 };
 constexpr RuleDef kHard14Rules[] = {
-    {11, 180, 275, 305, 445, board::slot(G, 2, LowerLeft), "46+34", "46+34=80"},
+    {11, toSlot(G, 2, LowerLeft, 180), "46+34", "46+34=80"},
 };
 
 // Hard 15: 23 + 28 = 58 -> 29 + 29 = 58. The lower-left match of the right operand's 8 goes to the
@@ -310,7 +311,7 @@ constexpr PieceDef kHard15Pieces[] = {
     piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                       //
 };
 constexpr RuleDef kHard15Rules[] = {
-    {20, 180, 275, 165, 305, board::slot(G, 2, UpperLeft), "29+29", "29+29=58"},
+    {20, toSlot(G, 2, UpperLeft, 180), "29+29", "29+29=58"},
 };
 
 // Hard 16: 90 - 54 = 28 -> 80 - 54 = 26 or 90 - 64 = 26. The upper-right match of the result's 8
@@ -329,8 +330,8 @@ constexpr PieceDef kHard16Pieces[] = {
     piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                        //
 };
 constexpr RuleDef kHard16Rules[] = {
-    {28, 10, 110, 305, 445, board::slot(G, 1, LowerLeft), "80-54", "80-54=26"},
-    {28, 450, 570, 305, 445, board::slot(G, 3, LowerLeft), "90-64", "90-64=26"},
+    {28, toSlot(G, 1, LowerLeft, 10), "80-54", "80-54=26"},
+    {28, toSlot(G, 3, LowerLeft, 450), "90-64", "90-64=26"},
 };
 
 // Hard 17: 64 - 96 = 48 -> 84 - 36 = 48. The upper-left match of the right operand's 9 goes to the
@@ -348,7 +349,7 @@ constexpr PieceDef kHard17Pieces[] = {
     piece(G, 6, LowerRight), piece(G, 6, Bottom),                                                                        //
 };
 constexpr RuleDef kHard17Rules[] = {
-    {12, 110, 205, 165, 305, board::slot(G, 1, UpperRight), "84-36", "84-36=48"},
+    {12, toSlot(G, 1, UpperRight, 205), "84-36", "84-36=48"},
 };
 
 // Hard 18: 25 + 67 = 99 -> 26 + 67 = 93. The upper-left match of the result's units 9 crosses the
@@ -365,7 +366,7 @@ constexpr PieceDef kHard18Pieces[] = {
     piece(G, 6, Bottom),                                                                                                 //
 };
 constexpr RuleDef kHard18Rules[] = {
-    {27, 180, 275, 305, 445, board::slot(G, 2, LowerLeft), "26+67", "26+67=93"},
+    {27, toSlot(G, 2, LowerLeft, 180), "26+67", "26+67=93"},
 };
 
 // Hard 19: 53 - 42 = 61 -> 93 - 42 = 51. The lower-left match of the result's 6 crosses the board
@@ -381,7 +382,7 @@ constexpr PieceDef kHard19Pieces[] = {
     piece(G, 6, UpperCentre), piece(G, 6, LowerCentre),                                                                 // 1
 };
 constexpr RuleDef kHard19Rules[] = {
-    {23, 110, 205, 165, 305, board::slot(G, 1, UpperRight), "93-42", "93-42=51"},
+    {23, toSlot(G, 1, UpperRight, 205), "93-42", "93-42=51"},
 };
 
 // Hard 20: 48 + 58 = 90 -> 40 + 58 = 98 or 48 + 50 = 98. Either operand's 8 gives its middle to
@@ -400,8 +401,8 @@ constexpr PieceDef kHard20Pieces[] = {
     piece(G, 6, Bottom),                                                                                                 //
 };
 constexpr RuleDef kHard20Rules[] = {
-    {8, 1135, 1275, 235, 375, board::slot(G, 6, Middle), "40+58", "40+58=98"},
-    {20, 1135, 1275, 235, 375, board::slot(G, 6, Middle), "48+50", "48+50=98"},
+    {8, toSlot(G, 6, Middle), "40+58", "40+58=98"},
+    {20, toSlot(G, 6, Middle), "48+50", "48+50=98"},
 };
 
 }  // namespace

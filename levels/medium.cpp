@@ -59,7 +59,8 @@
 // top, upper-left, upper-right, middle, lower-left, lower-right, bottom (medium 20 lists its movable
 // match first). A vertical slot's rectangle runs from the rows of horizontals above and below it to
 // its place's centre column and the outer bound; a middle slot's from the upper to the lower
-// vertical row between the place's left and right columns.
+// vertical row between the place's left and right columns. The rules name the snap slot and the
+// outer bound (toSlot); board::captureRect lays the rectangle from them.
 #include "levels/content.h"
 
 namespace levels {
@@ -82,8 +83,8 @@ constexpr PieceDef kMedium1Pieces[] = {
     piece(G12, 3, Top), piece(G12, 3, UpperRight), piece(G12, 3, LowerRight),                           // 7
 };
 constexpr RuleDef kMedium1Rules[] = {
-    {5, 605, 775, 155, 325, board::slot(G12, 2, UpperRight), "9+8", "9+8=17"},
-    {11, 605, 775, 155, 325, board::slot(G12, 2, UpperRight), "8+9", "8+9=17"},
+    {5, toSlot(G12, 2, UpperRight, 775), "9+8", "9+8=17"},
+    {11, toSlot(G12, 2, UpperRight, 775), "8+9", "8+9=17"},
 };
 
 // Medium 2: 0 + 2 = 18. The result's middle crosses to the 0: 8 + 2 = 10.
@@ -97,7 +98,7 @@ constexpr PieceDef kMedium2Pieces[] = {
     piece(G12, 3, LowerLeft), piece(G12, 3, LowerRight), piece(G12, 3, Bottom),                         //
 };
 constexpr RuleDef kMedium2Rules[] = {
-    {17, 115, 285, 240, 405, board::slot(G12, 1, Middle), "8+2", "8+2=10"},
+    {17, toSlot(G12, 1, Middle), "8+2", "8+2=10"},
 };
 
 // Medium 3: 12 + 12 = 25. Either 2's lower-left match moves to its lower-right, and that 2 becomes
@@ -115,8 +116,8 @@ constexpr PieceDef kMedium3Pieces[] = {
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium3Rules[] = {
-    {6, 180, 295, 325, 490, board::slot(G, 1, LowerRight), "13+12", "13+12=25"},
-    {13, 600, 710, 325, 490, board::slot(G, 2, LowerRight), "12+13", "12+13=25"},
+    {6, toSlot(G, 1, LowerRight, 295), "13+12", "13+12=25"},
+    {13, toSlot(G, 2, LowerRight, 710), "12+13", "12+13=25"},
 };
 
 // Medium 4: 12 + 15 = 91 -> 12 + 19 = 31. The upper-left match of the result's 9 goes to the
@@ -133,7 +134,7 @@ constexpr PieceDef kMedium4Pieces[] = {
     piece(G, 4, UpperCentre), piece(G, 4, LowerCentre),                                                 // 1
 };
 constexpr RuleDef kMedium4Rules[] = {
-    {16, 600, 710, 155, 325, board::slot(G, 2, UpperRight), "12+19", "12+19=31"},
+    {16, toSlot(G, 2, UpperRight, 710), "12+19", "12+19=31"},
 };
 
 // Medium 5: 12 + 18 = 26 -> 12 + 16 = 28. The upper-right match of the right operand's 8 goes to
@@ -151,7 +152,7 @@ constexpr PieceDef kMedium5Pieces[] = {
     piece(G, 4, LowerRight), piece(G, 4, Bottom),                                                       //
 };
 constexpr RuleDef kMedium5Rules[] = {
-    {12, 1165, 1280, 155, 325, board::slot(G, 4, UpperRight), "12+16", "12+16=28"},
+    {12, toSlot(G, 4, UpperRight, 1280), "12+16", "12+16=28"},
 };
 
 // Medium 6: 16 - 15 = 3 -> 16 - 13 = 3. Within the right operand: the 5's upper-left match moves
@@ -167,7 +168,7 @@ constexpr PieceDef kMedium6Pieces[] = {
     piece(G, 3, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium6Rules[] = {
-    {12, 600, 710, 155, 325, board::slot(G, 2, UpperRight), "16-13", "16-13=3"},
+    {12, toSlot(G, 2, UpperRight, 710), "16-13", "16-13=3"},
 };
 
 // Medium 7: 13 - 18 = 3 -> 19 - 16 = 3. The upper-right match of the right operand's 8 goes to
@@ -183,7 +184,7 @@ constexpr PieceDef kMedium7Pieces[] = {
     piece(G, 3, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium7Rules[] = {
-    {12, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19-16", "19-16=3"},
+    {12, toSlot(G, 1, UpperLeft, 55), "19-16", "19-16=3"},
 };
 
 // Medium 8: 16 + 17 = 35 -> 16 + 17 = 33. Within the result's units: the 5's upper-left match
@@ -200,7 +201,7 @@ constexpr PieceDef kMedium8Pieces[] = {
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium8Rules[] = {
-    {20, 1165, 1280, 155, 325, board::slot(G, 4, UpperRight), "16+17", "16+17=33"},
+    {20, toSlot(G, 4, UpperRight, 1280), "16+17", "16+17=33"},
 };
 
 // Medium 9: 19 - 18 = 2 -> 18 - 16 = 2. The upper-right match of the right operand's 8 goes to
@@ -216,7 +217,7 @@ constexpr PieceDef kMedium9Pieces[] = {
     piece(G, 3, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium9Rules[] = {
-    {13, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "18-16", "18-16=2"},
+    {13, toSlot(G, 1, LowerLeft, 55), "18-16", "18-16=2"},
 };
 
 // Medium 10: 15 + 15 = 28. Either 5's upper-left moves to its upper-right, and that 5 becomes a 3:
@@ -234,8 +235,8 @@ constexpr PieceDef kMedium10Pieces[] = {
     piece(G, 4, LowerLeft), piece(G, 4, LowerRight), piece(G, 4, Bottom),                               //
 };
 constexpr RuleDef kMedium10Rules[] = {
-    {4, 180, 300, 155, 325, board::slot(G, 1, UpperRight), "13+15", "13+15=28"},
-    {11, 600, 710, 155, 325, board::slot(G, 2, UpperRight), "15+13", "15+13=28"},
+    {4, toSlot(G, 1, UpperRight, 300), "13+15", "13+15=28"},
+    {11, toSlot(G, 2, UpperRight, 710), "15+13", "15+13=28"},
 };
 
 // Medium 11: 13 + 16 = 26. Either lower-left match of a 6 goes to the result's upper-right slot,
@@ -255,8 +256,8 @@ constexpr PieceDef kMedium11Pieces[] = {
     piece(G, 4, LowerRight), piece(G, 4, Bottom),                                                       //
 };
 constexpr RuleDef kMedium11Rules[] = {
-    {13, 1165, 1290, 155, 325, board::slot(G, 4, UpperRight), "13+15=28", "13+15=28"},  // 13+15=28, the left side of level 10's first label
-    {24, 1165, 1290, 155, 325, board::slot(G, 4, UpperRight), "13+16", "13+16=29"},
+    {13, toSlot(G, 4, UpperRight, 1290), "13+15=28", "13+15=28"},  // 13+15=28, the left side of level 10's first label
+    {24, toSlot(G, 4, UpperRight, 1290), "13+16", "13+16=29"},
 };
 
 // Medium 12: 19 + 13 = 25. The 9's upper-left goes to the result's 5, at its lower-left:
@@ -274,7 +275,7 @@ constexpr PieceDef kMedium12Pieces[] = {
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium12Rules[] = {
-    {4, 1040, 1165, 325, 490, board::slot(G, 4, LowerLeft), "13+13", "13+13=26"},
+    {4, toSlot(G, 4, LowerLeft, 1040), "13+13", "13+13=26"},
 };
 
 // Medium 13: 16 - 19 = 3 -> 18 - 15 = 3. The upper-right match of the right operand's 9 goes to
@@ -290,7 +291,7 @@ constexpr PieceDef kMedium13Pieces[] = {
     piece(G, 3, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium13Rules[] = {
-    {13, 180, 295, 155, 325, board::slot(G, 1, UpperRight), "18-15", "18-15=3"},
+    {13, toSlot(G, 1, UpperRight, 295), "18-15", "18-15=3"},
 };
 
 // Medium 14: 10 + 12 = 38. The result's middle crosses to the 0: 18 + 12 = 30.
@@ -307,7 +308,7 @@ constexpr PieceDef kMedium14Pieces[] = {
     piece(G, 4, LowerLeft), piece(G, 4, LowerRight), piece(G, 4, Bottom),                               //
 };
 constexpr RuleDef kMedium14Rules[] = {
-    {24, 95, 265, 240, 405, board::slot(G, 1, Middle), "18+12", "18+12=30"},
+    {24, toSlot(G, 1, Middle), "18+12", "18+12=30"},
 };
 
 // Medium 15: 19 + 19 = 33 -> 15 + 18 = 33 or 18 + 15 = 33. Either 9's upper-right match goes to
@@ -325,8 +326,8 @@ constexpr PieceDef kMedium15Pieces[] = {
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium15Rules[] = {
-    {5, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "15+18", "15+18=33"},
-    {13, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "18+15", "18+15=33"},
+    {5, toSlot(G, 2, LowerLeft, 475), "15+18", "15+18=33"},
+    {13, toSlot(G, 1, LowerLeft, 55), "18+15", "18+15=33"},
 };
 
 // Medium 16: 15 - 19 = 6 -> 19 - 13 = 6. The upper-left match of the right operand's 9 goes to
@@ -342,7 +343,7 @@ constexpr PieceDef kMedium16Pieces[] = {
     piece(G, 3, LowerRight), piece(G, 3, Bottom),                                                       //
 };
 constexpr RuleDef kMedium16Rules[] = {
-    {11, 180, 295, 155, 325, board::slot(G, 1, UpperRight), "19-13", "19-13=6"},
+    {11, toSlot(G, 1, UpperRight, 295), "19-13", "19-13=6"},
 };
 
 // Medium 17: 17 + 13 = 32 -> 17 + 15 = 32. Within the right operand: the 3's upper-right match
@@ -359,7 +360,7 @@ constexpr PieceDef kMedium17Pieces[] = {
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium17Rules[] = {
-    {9, 475, 600, 155, 325, board::slot(G, 2, UpperLeft), "17+15", "17+15=32"},
+    {9, toSlot(G, 2, UpperLeft, 475), "17+15", "17+15=32"},
 };
 
 // Medium 18: 19 + 18 = 34 -> 18 + 16 = 34 or 16 + 18 = 34. The lower-left slot of the left
@@ -377,8 +378,8 @@ constexpr PieceDef kMedium18Pieces[] = {
     piece(G, 4, UpperLeft), piece(G, 4, UpperRight), piece(G, 4, Middle), piece(G, 4, LowerRight),      // 4
 };
 constexpr RuleDef kMedium18Rules[] = {
-    {13, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "18+16", "18+16=34"},
-    {5, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "16+18", "16+18=34"},
+    {13, toSlot(G, 1, LowerLeft, 55), "18+16", "18+16=34"},
+    {5, toSlot(G, 1, LowerLeft, 55), "16+18", "16+18=34"},
 };
 
 // Medium 19: 13 + 18 = 35. The 8's upper-right goes to the 3's upper-left: 19 + 16 = 35.
@@ -395,7 +396,7 @@ constexpr PieceDef kMedium19Pieces[] = {
     piece(G, 4, Bottom),                                                                                //
 };
 constexpr RuleDef kMedium19Rules[] = {
-    {12, 55, 180, 155, 325, board::slot(G, 1, UpperLeft), "19+16", "19+16=35"},
+    {12, toSlot(G, 1, UpperLeft, 55), "19+16", "19+16=35"},
 };
 
 // Medium 20: 19 + 19 = 31. Either 9's upper-left match moves to the other 9's lower-left slot:
@@ -412,8 +413,8 @@ constexpr PieceDef kMedium20Pieces[] = {
     piece(G, 4, UpperCentre), piece(G, 4, LowerCentre),                                          // 1
 };
 constexpr RuleDef kMedium20Rules[] = {
-    {3, 475, 600, 325, 490, board::slot(G, 2, LowerLeft), "13+18", "13+18=31"},
-    {11, 55, 180, 325, 490, board::slot(G, 1, LowerLeft), "18+13", "18+13=31"},
+    {3, toSlot(G, 2, LowerLeft, 475), "13+18", "13+18=31"},
+    {11, toSlot(G, 1, LowerLeft, 55), "18+13", "18+13=31"},
 };
 
 }  // namespace

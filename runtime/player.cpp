@@ -36,7 +36,8 @@ private:
 
 }  // namespace
 
-Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timeline)), info_(info) {
+Player::Player(Timeline timeline, SymbolPlayFn play, SymbolDrawingFn drawing)
+    : timeline_(std::move(timeline)), play_(play), drawing_(drawing) {
     const int frames = timeline_.frameCount;
     if (frames < 1) throw std::invalid_argument("timeline has no frames");
     timeline_.labels.resize(static_cast<std::size_t>(frames), kNoAtom);
@@ -65,12 +66,7 @@ Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timel
                 throw std::invalid_argument("instance name placed twice: " + std::string(timeline_.names.text(p.name)));
             byName_[p.name] = id;
         }
-        const SymbolInfo si = info ? info(p.symbol) : SymbolInfo{};
-        instances_[id].hit = p.kind == InstanceKind::Art ? Rect{} : si.hit;
-        instances_[id].animated = si.animated;
-        instances_[id].pressCue = si.pressCue;
-        instances_[id].drawn = si.drawn;
-        instances_[id].still = si.still;
+        describe(instances_[id], p.symbol, p.kind);
     }
     // For each frame, the placements whose span holds it, bottom first.
     spanStart_.assign(static_cast<std::size_t>(frames) + 2, 0);
@@ -84,6 +80,16 @@ Player::Player(Timeline timeline, SymbolInfoFn info) : timeline_(std::move(timel
 
     childSlots_.resize(kMaxChildren);
     children_.reserve(kMaxChildren);
+}
+
+void Player::describe(Instance& in, SymbolRef symbol, InstanceKind kind) const {
+    const SymbolPlay play = play_ ? play_(symbol) : SymbolPlay{};
+    const SymbolDrawing drawing = drawing_ ? drawing_(symbol) : SymbolDrawing{};
+    in.hit = kind == InstanceKind::Art ? Rect{} : play.hit;
+    in.pressCue = play.pressCue;
+    in.drawn = drawing.drawn;
+    in.animated = drawing.animated;
+    in.still = drawing.still;
 }
 
 void Player::installScripts(std::vector<FrameScript> table) {
@@ -320,12 +326,8 @@ InstanceId Player::addChild(Atom name, InstanceKind kind, SymbolRef symbol, Poin
         Instance& in = instances_[id];
         if (in.live) continue;
         childSlots_[slot] = {name, kind, symbol, parent};
-        const SymbolInfo si = info_ ? info_(symbol) : SymbolInfo{};
-        in.hit = kind == InstanceKind::Art ? Rect{} : si.hit;
-        in.animated = false;
-        in.pressCue = si.pressCue;
-        in.drawn = si.drawn;
-        in.still = si.still;
+        describe(in, symbol, kind);
+        in.animated = false;  // a child shows frame 0 for as long as it lives
         in.position = at;
         in.live = true;
         noteChange(bounds(id));

@@ -42,20 +42,28 @@ inline constexpr int kMenu = -2;
 inline constexpr int kSearch = -3;
 }  // namespace keys
 
-// What the art layer tells the runtime about a symbol: where it can be hit, relative to the
-// instance's position (empty: it receives no pointer events), whether its drawing changes from
-// frame to frame, where its drawing can reach, relative to its position, shadow and smoothed
-// edges included (empty: anywhere on the stage), whether it is a still backdrop (drawn the same
-// on every frame, wherever it shows, so that a renderer may keep it drawn), and the cue it plays
-// when pressed (a press that reaches an instance with handlers).
-struct SymbolInfo {
+// What play needs of a symbol, which the root object tells the runtime: where it can be hit,
+// relative to the instance's position (empty: it receives no pointer events), and the cue it
+// plays when pressed (a press that reaches an instance with handlers).
+struct SymbolPlay {
     Rect hit;
-    bool animated = false;
     Cue pressCue = kNoCue;
+};
+using SymbolPlayFn = SymbolPlay (*)(SymbolRef);
+
+// What the art tells of a symbol's drawing, for whoever redraws only what changed: where its
+// drawing can reach, relative to its position, shadow and smoothed edges included (empty:
+// anywhere on the stage), whether it changes from frame to frame, and whether it is a still
+// backdrop (drawn the same on every frame, wherever it shows, so that a renderer may keep it
+// drawn). A player told none (the headless game) takes every symbol as reaching anywhere, never
+// animated and never still: play is the same; only what it tells a renderer is not (every change
+// is the whole stage, and an animation's steps move no revision).
+struct SymbolDrawing {
     Rect drawn{};
+    bool animated = false;
     bool still = false;
 };
-using SymbolInfoFn = SymbolInfo (*)(SymbolRef);
+using SymbolDrawingFn = SymbolDrawing (*)(SymbolRef);
 
 // The root object, as the runtime sees it.
 class Host {
@@ -83,7 +91,7 @@ public:
     static constexpr std::size_t kMaxChildren = 8;
     static constexpr std::size_t kMaxChanges = 8;  // changed rectangles kept apart; more are merged
 
-    Player(Timeline timeline, SymbolInfoFn info);
+    Player(Timeline timeline, SymbolPlayFn play, SymbolDrawingFn drawing = nullptr);
 
     // ---- set-up, by the root object -----------------------------------------------------------
     void setHost(Host* host) { host_ = host; }
@@ -219,6 +227,8 @@ private:
         std::array<Registration, kMaxHandlers> handlers{};
     };
 
+    // Takes what play and the drawing say of `symbol` into `in`.
+    void describe(Instance& in, SymbolRef symbol, InstanceKind kind) const;
     void enter(int frame);
     void create(InstanceId id);
     void remove(InstanceId id);
@@ -235,7 +245,8 @@ private:
     const Child& child(InstanceId id) const { return childSlots_[id - timeline_.placements.size()]; }
 
     Timeline timeline_;
-    SymbolInfoFn info_ = nullptr;
+    SymbolPlayFn play_ = nullptr;
+    SymbolDrawingFn drawing_ = nullptr;
     Host* host_ = nullptr;
     std::vector<FrameScript> scripts_;
     std::vector<int> labelFrames_;    // by atom

@@ -14,8 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-desktop=(g++ cmake make pkg-config libsdl2-dev libcairo2-dev libfreetype-dev fonts-dejavu-core)
-web=(cmake make emscripten node-acorn python3 fonts-dejavu-core python3-fonttools python3-brotli)
+desktop=(g++ cmake ninja-build pkg-config libsdl2-dev libcairo2-dev libfreetype-dev fonts-dejavu-core)
+web=(cmake ninja-build emscripten node-acorn python3 fonts-dejavu-core python3-fonttools python3-brotli)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool chromium firefox-esr g++-aarch64-linux-gnu qemu-user
       clang-14 libfuzzer-14-dev valgrind time dpkg-dev file desktop-file-utils)
 

@@ -1,13 +1,17 @@
 // The game as a front end holds it: the runtime playing the root timeline, and the root object.
-//   shell::Game game(assets::symbolInfo);
-//   game.start();                       // enters frame 1
+//   shell::Game game(assets::symbolDrawing);  // a front end that draws
+//   shell::Game game;                         // headless: play needs nothing of the art
+//   game.start();                             // enters frame 1
 //   game.player().tick(); game.player().pointerDown(...); ...
+// Hit bounds and press cues are the shell's own (shell::symbolPlay). What the art says of each
+// symbol's drawing only sharpens the runtime's account of what changed (rt::Player::changes).
 #pragma once
 
 #include <string>
 
 #include "runtime/player.h"
 #include "shell/root.h"
+#include "shell/symbols.h"
 
 namespace shell {
 
@@ -16,8 +20,9 @@ std::string buildArchitecture();
 
 class Game {
 public:
-    explicit Game(rt::SymbolInfoFn symbolInfo, std::string architecture = buildArchitecture())
-        : player_(buildTimeline(), symbolInfo), root_(player_) {
+    explicit Game(std::string architecture = buildArchitecture()) : Game(nullptr, std::move(architecture)) {}
+    explicit Game(rt::SymbolDrawingFn drawing, std::string architecture = buildArchitecture())
+        : player_(buildTimeline(), symbolPlay, drawing), root_(player_) {
         player_.setArchitecture(std::move(architecture));
     }
     Game(const Game&) = delete;

@@ -1,13 +1,15 @@
-// The library of symbols that the root timeline places. Each placed instance shows one symbol
-// with one integer parameter; assets/ draws every symbol and tells its hit bounds. Positions are
-// the placement's: a symbol is drawn around its instance's position (matches and buttons centred
-// on it, backdrops and full-screen art from the stage origin).
+// The library of symbols that the root timeline places, and what play needs of each: its hit
+// bounds and its press cue (symbolPlay). Each placed instance shows one symbol with one integer
+// parameter; assets/ draws every symbol and says how far its drawing reaches. Positions are the
+// placement's: a symbol is drawn around its instance's position (matches and buttons centred on
+// it, backdrops and full-screen art from the stage origin).
 #pragma once
 
 #include <cstdint>
 #include <iterator>
 
 #include "board/records.h"
+#include "runtime/player.h"
 #include "runtime/timeline.h"
 
 namespace shell {
@@ -59,6 +61,37 @@ constexpr rt::SymbolRef symbol(Symbol s, E param) {
     return symbol(s, static_cast<std::int32_t>(param));
 }
 constexpr Symbol symbolOf(rt::SymbolRef r) { return static_cast<Symbol>(r.symbol); }
+// The grid of a parameter that carries one in its low byte (matches, guides, signs); Easy for
+// a byte that names none.
+constexpr GridId gridOf(std::int32_t param) {
+    const auto g = static_cast<unsigned>(param) & 0xffu;
+    return g <= static_cast<unsigned>(GridId::Hard) ? static_cast<GridId>(g) : GridId::Easy;
+}
+
+// Where a symbol can be hit and the cue its press plays, for the runtime (rt::Player).
+rt::SymbolPlay symbolPlay(rt::SymbolRef symbol);
+
+// The sizes that the hit bounds and the art both follow.
+namespace sizes {
+// A match's length follows the spans of its grid (170 in easy and medium, 140 in hard), a little
+// shorter so that the matches of one digit do not touch.
+constexpr double matchLength(GridId g) { return g == GridId::Hard ? 124 : 150; }
+// The hit area is wider than the match, so that a finger finds it.
+inline constexpr double kMatchHitThickness = 44;
+
+struct Size {
+    double w, h;
+};
+inline constexpr Size kMenuButton{300, 70};
+inline constexpr Size kBackButton{260, 70};
+inline constexpr Size kEndButton{280, 70};
+inline constexpr Size kLevelButton{200, 64};
+inline constexpr Size kLevelMenuButton{160, 56};
+// The phone menu's panel (its hit area), centred on the overlay's position: it covers the main
+// menu's Easy and Medium buttons whole and ends, its shadow too, above the Hard button.
+inline constexpr Size kPhoneMenu{420, 244};
+inline constexpr Size kPhoneMenuExit{220, 64};
+}  // namespace sizes
 
 // Where fixed things stand on the stage (1320 x 720). Pieces lie within x 40..1275, y 140..490.
 namespace layout {

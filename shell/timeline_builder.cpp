@@ -61,10 +61,9 @@ void placeLevel(rt::Timeline& t, const board::LevelRecord& level, int index, int
     t.place("", InstanceKind::Art, symbol(Symbol::Operator, level.op | (grid << 8)), {(g.op.from + g.op.to) / 2.0, signY}, first, last);
     t.place("", InstanceKind::Art, symbol(Symbol::Equals, grid), {(g.equals.from + g.equals.to) / 2.0, signY}, first, last);
     // While a success sequence plays, the board glows below the pieces.
-    for (int begin = level.loopBackFrame + 1, k = 0; const board::SuccessSequence& seq : level.successSequences) {
-        t.place("", InstanceKind::Art, symbol(Symbol::SolvedGlow, successIndex + k++), {}, begin, seq.stopFrame);
-        begin = seq.stopFrame + 1;
-    }
+    for (std::size_t i = 0; i < level.successSequences.size(); ++i)
+        t.place("", InstanceKind::Art, symbol(Symbol::SolvedGlow, successIndex + static_cast<int>(i)), {}, level.successFirstFrame(i),
+                level.successSequences[i].stopFrame);
     // The buttons lie below the pieces: a match let go over a button is received by the match
     // itself and follows its release rule. Pieces at home stand clear of every button.
     for (const board::LevelButton& b : level.buttons) {
@@ -80,12 +79,12 @@ void placeLevel(rt::Timeline& t, const board::LevelRecord& level, int index, int
             t.place(p.instanceName, InstanceKind::Piece, symbol(s, grid), at(p.home), first, last);
         }
     }
-    int begin = level.loopBackFrame + 1;
-    for (const board::SuccessSequence& seq : level.successSequences) {
+    for (std::size_t i = 0; i < level.successSequences.size(); ++i) {
+        const board::SuccessSequence& seq = level.successSequences[i];
+        const int begin = level.successFirstFrame(i);
         if (!seq.label.empty()) t.setLabel(begin, seq.label);
         t.setCue(begin, cue(Cue::Chime));
         t.place("", InstanceKind::Art, symbol(Symbol::Success, successIndex++), {}, begin, seq.stopFrame);
-        begin = seq.stopFrame + 1;
     }
 }
 

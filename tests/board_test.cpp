@@ -2,6 +2,7 @@
 // steps for each releaseResets, the order of a setup pass, and registrations that survive a jump.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ protected:
         for (const auto& p : record_.pieces)
             t.place(p.instanceName, rt::InstanceKind::Piece, {1, 0}, {double(p.home.x), double(p.home.y)}, 1, 5);
         t.place("button", rt::InstanceKind::Button, {1, 0}, {600, 600}, 1, 5);
-        player_ = std::make_unique<rt::Player>(std::move(t), [](rt::SymbolRef) { return rt::SymbolInfo{rt::centredRect(40, 40)}; });
+        player_ = std::make_unique<rt::Player>(std::move(t), [](rt::SymbolRef) { return rt::SymbolPlay{rt::centredRect(40, 40)}; });
 
         const rt::Names& names = player_->names();
         level_.record = &record_;
@@ -214,6 +215,18 @@ TEST_F(BoardTest, NothingIsPolledOnceHeld) {
     for (int k = 0; k < 10; ++k) player_->tick();
     EXPECT_EQ(player_->frame(), 4);
     EXPECT_EQ(pos(4), (rt::Point{550, 100}));
+}
+
+// Each success sequence begins on the frame after the one before it ends; the first after the
+// loop-back frame. The timeline builder and the catalogue's sequence lengths both stand on this.
+TEST(LevelRecordFrames, EachSuccessSequenceBeginsAfterTheOneBefore) {
+    board::LevelRecord level;
+    level.label = "matche1";
+    level.loopBackFrame = 28;
+    level.successSequences = {{"6+3", 35, "6+3=9"}, {"5+3", 41, "5+3=8"}};
+    EXPECT_EQ(level.successFirstFrame(0), 29);
+    EXPECT_EQ(level.successFirstFrame(1), 36);
+    EXPECT_THROW(level.successFirstFrame(2), std::out_of_range);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Tests of the Cairo backend: text metrics and anchoring, opacity nesting, the stage transform
-// and letterboxing, PNG round trips, and the hit bounds and animation flags that the art
-// reports to the runtime.
+// and letterboxing, and PNG round trips.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -226,28 +225,8 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
     }
 }
 
-TEST(StageRender, FitStageLetterboxes) {
-    struct Case {
-        int w, h;
-        double scale, x, y;
-    };
-    const Case cases[] = {
-        {1320, 720, 1, 0, 0},   {2640, 1440, 2, 0, 0},        {1320, 1000, 1, 0, 140},
-        {2000, 720, 1, 340, 0}, {660, 720, 0.5, 0, 180}, {0, 0, 1, 0, 0},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
-        const cairofe::StageView v = cairofe::fitStage(k.w, k.h);
-        EXPECT_DOUBLE_EQ(v.scale, k.scale);
-        EXPECT_DOUBLE_EQ(v.offsetX, k.x);
-        EXPECT_DOUBLE_EQ(v.offsetY, k.y);
-    }
-    const cairofe::StageView v = cairofe::fitStage(2000, 720);
-    EXPECT_EQ(v.toStage({340 + 660, 300}), (rt::Point{660, 300}));
-}
-
 TEST(StageRender, BufferHoldsTheBarsAndTheStage) {
-    rt::Player player(menuStage(), assets::symbolInfo);
+    rt::Player player(menuStage(), shell::symbolPlay, assets::symbolDrawing);
     player.start();
     const int w = 1320, h = 1000, stride = w * 4;
     std::vector<unsigned char> buf(static_cast<std::size_t>(stride) * h);
@@ -266,7 +245,7 @@ TEST(StageRender, BufferHoldsTheBarsAndTheStage) {
 }
 
 TEST(StageRender, PngRoundTripAtScale) {
-    rt::Player player(menuStage(), assets::symbolInfo);
+    rt::Player player(menuStage(), shell::symbolPlay, assets::symbolDrawing);
     player.start();
     const cairofe::Image image = cairofe::renderStageImage(player, 2);
     ASSERT_EQ(image.width, 2640);
@@ -286,7 +265,7 @@ TEST(StageRender, PngRoundTripAtScale) {
 }
 
 TEST(StageRender, BannerShowsOnlyWhenAsked) {
-    rt::Player player(menuStage(), assets::symbolInfo);
+    rt::Player player(menuStage(), shell::symbolPlay, assets::symbolDrawing);
     player.start();
     const rt::Point c = shell::layout::kBannerSlot.centre();
     const cairofe::Image plain = cairofe::renderStageImage(player, 1);
@@ -297,52 +276,6 @@ TEST(StageRender, BannerShowsOnlyWhenAsked) {
     EXPECT_NE(plain.at(x - 150, y0), shown.at(x - 150, y0));
     // Outside the slot the two are the same.
     EXPECT_EQ(plain.at(x, y0 - 10), shown.at(x, y0 - 10));
-}
-
-TEST(SymbolInfo, HitBoundsAndAnimation) {
-    struct Case {
-        const char* name;
-        rt::SymbolRef ref;
-        bool hit;
-        bool animated;
-    };
-    const Case cases[] = {
-        {"MatchH easy", symbol(Symbol::MatchH, shell::GridId::Easy), true, false},
-        {"MatchV hard", symbol(Symbol::MatchV, shell::GridId::Hard), true, false},
-        {"MenuButton", symbol(Symbol::MenuButton, shell::MenuChoice::HowToPlay), true, false},
-        {"BackButton", symbol(Symbol::BackButton), true, false},
-        {"NextButton", symbol(Symbol::NextButton), true, false},
-        {"PrevButton", symbol(Symbol::PrevButton), true, false},
-        {"PrevButton to the menu", symbol(Symbol::PrevButton, shell::PrevTo::Menu), true, false},
-        {"LevelMenuButton", symbol(Symbol::LevelMenuButton), true, false},
-        {"EndButton", symbol(Symbol::EndButton, shell::EndChoice::ToMenu), true, false},
-        {"PhoneMenuExit", symbol(Symbol::PhoneMenuExit), true, false},
-        {"Success", symbol(Symbol::Success, 0), false, true},
-        {"EndScreen easy", symbol(Symbol::EndScreen, board::Tier::Easy), false, true},
-        {"EndScreen medium", symbol(Symbol::EndScreen, board::Tier::Medium), false, true},
-        {"SolvedGlow", symbol(Symbol::SolvedGlow, 0), false, true},
-        {"EndScreen hard", symbol(Symbol::EndScreen, board::Tier::Hard), false, true},
-        {"Backdrop", symbol(Symbol::Backdrop, shell::Backdrop::Hard), false, false},
-        {"GridGuides", symbol(Symbol::GridGuides, shell::GridId::Medium), false, false},
-        {"Operator", symbol(Symbol::Operator, '-' | (3 << 8)), false, false},
-        {"LevelTitle", symbol(Symbol::LevelTitle, 59), false, false},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        const rt::SymbolInfo info = assets::symbolInfo(k.ref);
-        EXPECT_EQ(!info.hit.empty(), k.hit);
-        EXPECT_EQ(info.animated, k.animated);
-        if (k.hit) {  // a finger's width at least, centred on the instance
-            EXPECT_GE(std::min(info.hit.width(), info.hit.height()), 40);
-            EXPECT_EQ(info.hit.centre(), (rt::Point{0, 0}));
-        }
-    }
-    // A match is as long as its grid's spans allow: shorter in hard, where places are narrower.
-    const rt::Rect easy = assets::symbolInfo(symbol(Symbol::MatchH, shell::GridId::Easy)).hit;
-    const rt::Rect hard = assets::symbolInfo(symbol(Symbol::MatchH, shell::GridId::Hard)).hit;
-    EXPECT_LT(easy.width(), 170);
-    EXPECT_LT(hard.width(), 140);
-    EXPECT_LT(hard.width(), easy.width());
 }
 
 }  // namespace

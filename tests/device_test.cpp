@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/house_ads.h"
-#include "assets/symbols.h"
 #include "levels/catalogue.h"
 #include "shell/device.h"
 #include "shell/game.h"
+#include "shell/house_ads.h"
 #include "shell/symbols.h"
 #include "tests/allocations.h"
 #include "tests/screens.h"
@@ -31,7 +30,7 @@ public:
 };
 
 struct Device {
-    explicit Device(std::string arch = "ARM") : game(assets::symbolInfo, std::move(arch)) {}
+    explicit Device(std::string arch = "ARM") : game(std::move(arch)) {}
     rt::Player& p() { return game.player(); }
     void go(std::string_view label) { p().gotoAndPlay(p().names().find(label)); }
     void ticks(int n) {
@@ -190,7 +189,7 @@ TEST(DeviceShell, TheOverlayLiesOnTopOfEveryScreen) {
 // Frame 1's steps with the house ads, the keys and the overlay allocate nothing once running.
 TEST(DeviceShell, TheDeviceShellAllocatesNothingOnceRunning) {
     Device d;
-    assets::HouseAds ads;
+    shell::HouseAds ads;
     d.p().setAdService(&ads);
     d.game.start();
     EXPECT_EQ(allocationsDuring([&] { d.ticks(100); }), 0) << "main menu passes";
@@ -214,7 +213,7 @@ namespace {
 
 // The house ads keep what they were handed and show the banner from the first request on.
 TEST(HouseAds, RecordsTheCallsAndShowsFromTheFirstRequest) {
-    assets::HouseAds ads;
+    shell::HouseAds ads;
     EXPECT_FALSE(ads.bannerShown());
     ads.setAdUnitIds("unit-a", "unit-b");
     EXPECT_FALSE(ads.bannerShown()) << "identifiers alone show nothing";
@@ -226,8 +225,8 @@ TEST(HouseAds, RecordsTheCallsAndShowsFromTheFirstRequest) {
     EXPECT_EQ(ads.firstAdUnit(), "unit-a");
     EXPECT_EQ(ads.secondAdUnit(), "unit-b");
 
-    shell::Game game(assets::symbolInfo, "x86_64");
-    assets::HouseAds fromGame;
+    shell::Game game("x86_64");
+    shell::HouseAds fromGame;
     game.player().setAdService(&fromGame);
     game.start();
     EXPECT_TRUE(fromGame.bannerShown());

@@ -129,6 +129,58 @@ TEST(GridSlot, FindsTheSlotOfAPositionOrOfOneFiveOff) {
     }
 }
 
+// ---- capture rectangles on the grid ------------------------------------------------------------
+
+TEST(CaptureRect, EachKindOfSnapSlotTakesItsGridLines) {
+    struct Case {
+        const char* name;
+        GridId grid;
+        int place;
+        Slot slot;
+        std::optional<int> outer;
+        CaptureRect want;
+    };
+    const Case cases[] = {
+        {"easy first top: 50 above the top row", GridId::Easy, 1, Slot::Top, {}, {165, 335, 90, 225}},
+        {"easy first middle", GridId::Easy, 1, Slot::Middle, {}, {165, 335, 225, 390}},
+        {"easy first upper-right: centre to outer", GridId::Easy, 1, Slot::UpperRight, 370, {250, 370, 140, 310}},
+        {"easy third lower-left: outer to centre", GridId::Easy, 3, Slot::LowerLeft, 950, {950, 1090, 310, 475}},
+        {"medium first lower-left", GridId::Medium, 1, Slot::LowerLeft, 55, {55, 180, 325, 490}},
+        {"medium third middle: right column 80 out", GridId::Medium, 3, Slot::Middle, {}, {875, 1040, 240, 405}},
+        {"medium 1-2 second upper-right", GridId::MediumOneDigit, 2, Slot::UpperRight, 775, {605, 775, 155, 325}},
+        {"hard fourth upper-right", GridId::Hard, 4, Slot::UpperRight, 870, {735, 870, 165, 305}},
+        {"hard sixth middle", GridId::Hard, 6, Slot::Middle, {}, {1135, 1275, 235, 375}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(captureRect(c.grid, c.place, c.slot, c.outer), c.want);
+    }
+}
+
+template <CaptureRect R>
+struct ConstantRect {};
+template <GridId G, int Place, Slot S, int Outer>
+constexpr bool rectResolves = requires { typename ConstantRect<captureRect(G, Place, S, Outer == 0 ? std::nullopt : std::optional<int>(Outer))>; };
+
+// A level table that asks for a rectangle the grid does not lay out fails to compile.
+static_assert(rectResolves<GridId::Easy, 1, Slot::UpperLeft, 100>);
+static_assert(!rectResolves<GridId::Easy, 1, Slot::UpperLeft, 0>);      // a vertical slot needs its outer bound
+static_assert(!rectResolves<GridId::Easy, 1, Slot::UpperLeft, 200>);    // on the centre side of the slot
+static_assert(!rectResolves<GridId::Easy, 1, Slot::UpperRight, 300>);   // likewise, to the right
+static_assert(!rectResolves<GridId::Easy, 1, Slot::Middle, 100>);       // a middle slot takes none
+static_assert(!rectResolves<GridId::Easy, 1, Slot::Bottom, 0>);
+static_assert(!rectResolves<GridId::Hard, 1, Slot::LowerCentre, 0>);
+
+TEST(CaptureRect, NoRectangleWhereTheGridLaysNoneOut) {
+    const Grid& medium = gridOf(GridId::Medium);
+    const int narrow = placeIndex(medium, PlaceKind::Narrow, 1);
+    EXPECT_THROW(captureRect(medium, {narrow, Slot::UpperCentre}), std::invalid_argument);
+    EXPECT_THROW(captureRect(GridId::Easy, 2, Slot::Bottom), std::invalid_argument);
+    EXPECT_THROW(captureRect(GridId::Easy, 2, Slot::UpperLeft), std::invalid_argument);
+    EXPECT_THROW(captureRect(GridId::Easy, 2, Slot::Top, 100), std::invalid_argument);
+    EXPECT_THROW(captureRect(GridId::Easy, 2, Slot::LowerRight, 740), std::invalid_argument);  // the slot's own column
+}
+
 // ---- digit shapes -------------------------------------------------------------------------------
 
 TEST(DigitShapes, ReadTheTenDigitsAndNothingElse) {

@@ -70,7 +70,7 @@ protected:
     rt::Player& p() { return game_.player(); }
     std::string name(rt::InstanceId id) { return std::string(p().names().text(p().name(id))); }
 
-    shell::Game game_{assets::symbolInfo};
+    shell::Game game_{assets::symbolDrawing};
 };
 
 TEST_F(RenderProbe, AMatchShowsAtTheCentreOfEveryPiece) {
@@ -138,7 +138,7 @@ TEST_F(RenderProbe, TheBannerSlotShowsOnlyTheBanner) {
 // not) and draws nothing outside it.
 TEST(RenderBanner, TheHouseBannerFillsItsSlotOnEveryScreen) {
     const rt::Rect slot = shell::layout::kBannerSlot;
-    shell::Game game(assets::symbolInfo, "ARM");
+    shell::Game game(assets::symbolDrawing, "ARM");
     rt::Player& p = game.player();
     game.start();
     cairofe::RenderOptions withBanner;
@@ -166,7 +166,7 @@ TEST(RenderBanner, TheHouseBannerFillsItsSlotOnEveryScreen) {
 // Over a level, the overlay hides what lies beneath its panel (pieces that show there without
 // it), and its exit button is drawn where its hit area is.
 TEST(RenderOverlay, TheOverlayLiesAboveALevel) {
-    shell::Game game(assets::symbolInfo, "ARM");
+    shell::Game game(assets::symbolDrawing, "ARM");
     rt::Player& p = game.player();
     game.start();
     p.gotoAndPlay(p.names().find("matche_hard1"));
@@ -184,7 +184,7 @@ TEST(RenderOverlay, TheOverlayLiesAboveALevel) {
     };
     // Inside the panel, clear of its rounded corners and border.
     constexpr double kInset = 30;
-    const rt::Rect panel = assets::symbolInfo(shell::symbol(shell::Symbol::PhoneMenu)).hit.offset(shell::layout::kPhoneMenu);
+    const rt::Rect panel = shell::symbolPlay(shell::symbol(shell::Symbol::PhoneMenu)).hit.offset(shell::layout::kPhoneMenu);
     const rt::Rect inside{panel.x0 + kInset, panel.y0 + kInset, panel.x1 - kInset, panel.y1 - kInset};
     ASSERT_NE(pixelsIn(cairofe::renderStageImage(p), inside), pixelsIn(withoutPieces(), inside))
         << "no piece lies where the overlay will be";
@@ -211,13 +211,13 @@ TEST(RenderOverlay, TheOverlayLiesAboveALevel) {
 // than without it, on the main menu and on a level, except in the banner's slot, where the
 // banner shows as it always does.
 TEST(RenderOverlay, ItsVeilDimsTheScreenBeneathAllButTheBanner) {
-    shell::Game game(assets::symbolInfo, "ARM");
+    shell::Game game(assets::symbolDrawing, "ARM");
     rt::Player& p = game.player();
     game.start();
     cairofe::RenderOptions withBanner;
     withBanner.banner = true;
     const rt::Rect panel =
-        rt::inflate(assets::symbolInfo(shell::symbol(shell::Symbol::PhoneMenu)).hit.offset(shell::layout::kPhoneMenu), 16);
+        rt::inflate(shell::symbolPlay(shell::symbol(shell::Symbol::PhoneMenu)).hit.offset(shell::layout::kPhoneMenu), 16);
     const rt::Rect slot = shell::layout::kBannerSlot;
     const auto brightness = [](std::uint32_t px) { return ((px >> 16) & 0xff) + ((px >> 8) & 0xff) + (px & 0xff); };
     for (const char* screen : {"menu", "matche_medium20"}) {
@@ -261,7 +261,7 @@ TEST(RenderPartial, EveryStepMatchesAFullRedraw) {
     for (const Size size : {Size{1320, 720, false}, Size{997, 641, true}, Size{1733, 1080, true}, Size{1920, 1080, false},
                             Size{3840, 2160, true}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        shell::Game game(assets::symbolInfo, "ARM");
+        shell::Game game(assets::symbolDrawing, "ARM");
         rt::Player& p = game.player();
         game.start();
         cairofe::RenderOptions options;
@@ -372,7 +372,7 @@ namespace {
 // edges on fractions of a pixel, leaves the ring around its bounds clear. The damage rectangles
 // of a partial redraw are these bounds, so a stroke past them would be left behind on the screen.
 TEST(RenderPartial, EverySymbolDrawsInsideItsBounds) {
-    shell::Game game(assets::symbolInfo, "ARM");
+    shell::Game game(assets::symbolDrawing, "ARM");
     game.start();
     const rt::Timeline& t = game.player().timeline();
     struct Drawn {
@@ -383,7 +383,7 @@ TEST(RenderPartial, EverySymbolDrawsInsideItsBounds) {
     std::vector<Drawn> todo;
     for (const rt::Placement& pl : t.placements) {
         const bool seen = std::any_of(todo.begin(), todo.end(), [&](const Drawn& d) { return d.symbol == pl.symbol; });
-        if (!seen) todo.push_back({pl.symbol, pl.home, assets::symbolInfo(pl.symbol).animated ? pl.last - pl.first + 1 : 1});
+        if (!seen) todo.push_back({pl.symbol, pl.home, assets::symbolDrawing(pl.symbol).animated ? pl.last - pl.first + 1 : 1});
     }
     todo.push_back({shell::symbol(shell::Symbol::PhoneMenu), shell::layout::kPhoneMenu, 1});
     todo.push_back({shell::symbol(shell::Symbol::PhoneMenuExit), shell::layout::kPhoneMenuExit, 1});
@@ -392,7 +392,7 @@ TEST(RenderPartial, EverySymbolDrawsInsideItsBounds) {
     constexpr int kRing = 40;  // device pixels checked around the bounds
     int checked = 0;
     for (const Drawn& d : todo) {
-        const rt::Rect drawn = assets::symbolInfo(d.symbol).drawn;
+        const rt::Rect drawn = assets::symbolDrawing(d.symbol).drawn;
         if (drawn.empty()) continue;  // reaches anywhere: a change of it redraws the stage
         const rt::Rect bounds = drawn.offset(d.at);
         // The device pixels the bounds touch, and a ring around them.

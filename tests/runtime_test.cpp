@@ -40,16 +40,18 @@ using Log = std::vector<std::string>;
 // ---- the test's own art: one symbol per kind of hit area --------------------------------------
 enum Symbol : std::uint16_t { kBackdrop = 1, kButton, kPiece, kSparkle, kPanel };
 
-rt::SymbolInfo symbolInfo(rt::SymbolRef s) {
+rt::SymbolPlay symbolPlay(rt::SymbolRef s) {
     switch (s.symbol) {
-        case kBackdrop: return {{0, 0, rt::kStageWidth, rt::kStageHeight}, false};  // the whole stage
-        case kButton: return {rt::centredRect(40, 20), false};
-        case kPiece: return {rt::centredRect(60, 10), false};
-        case kSparkle: return {rt::centredRect(200, 200), true};  // animated
-        case kPanel: return {rt::centredRect(100, 100), false};
+        case kBackdrop: return {{0, 0, rt::kStageWidth, rt::kStageHeight}};  // the whole stage
+        case kButton: return {rt::centredRect(40, 20)};
+        case kPiece: return {rt::centredRect(60, 10)};
+        case kSparkle: return {rt::centredRect(200, 200)};
+        case kPanel: return {rt::centredRect(100, 100)};
         default: return {};
     }
 }
+// Every symbol's drawing may reach anywhere; the sparkle animates.
+rt::SymbolDrawing symbolDrawing(rt::SymbolRef s) { return {{}, s.symbol == kSparkle}; }
 
 // Labels: "intro" on frame 1, "loop" on 4, "done" on 9, "last" on 12. Spans, in stacking order:
 //            1  2  3  4  5  6  7  8  9 10 11 12
@@ -98,7 +100,7 @@ struct Step {
 // The root object of the tests: owns the player, runs programmed steps, logs what it sees.
 class TestRoot final : public rt::Host {
 public:
-    rt::Player player{makeTimeline(), symbolInfo};
+    rt::Player player{makeTimeline(), symbolPlay, symbolDrawing};
     std::set<int> plainFrames;  // frames that get no script
 
     TestRoot() {

@@ -1,5 +1,6 @@
 // The root timeline as built: its frame-script table, its labels, that the root refuses a
-// timeline that lacks a label it needs, and that play never runs from one block into the next.
+// timeline that lacks a label it needs, and that play never runs from one block into the next;
+// and what the runtime is told of each symbol, by the shell (hit, press cue) and by the art.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ public:
 };
 
 TEST(RootTimeline, FrameScriptTableHas202EntriesOfThreeShapes) {
-    rt::Player player(shell::buildTimeline(), assets::symbolInfo);
+    rt::Player player(shell::buildTimeline(), shell::symbolPlay);
     shell::Root root(player);
     // Run every frame's script once through a counting host, by entering each frame in turn.
     CountingHost counter;
@@ -35,7 +36,7 @@ TEST(RootTimeline, FrameScriptTableHas202EntriesOfThreeShapes) {
 }
 
 TEST(RootTimeline, LabelsSitOnTheirFrames) {
-    shell::Game game(assets::symbolInfo);
+    shell::Game game;
     const rt::Player& p = game.player();
     const auto frameOf = [&](std::string_view label) { return p.frameOf(p.names().find(label)); };
     EXPECT_EQ(frameOf("menu"), 1);
@@ -67,7 +68,7 @@ TEST(RootTimeline, ARootWithoutALabelItNeedsFailsToBuildNamingIt) {
         rt::Timeline t = shell::buildTimeline();
         const rt::Atom label = t.names.find(missing);
         std::replace(t.labels.begin(), t.labels.end(), label, rt::kNoAtom);
-        rt::Player player(std::move(t), assets::symbolInfo);
+        rt::Player player(std::move(t), shell::symbolPlay);
         try {
             shell::Root root(player);
             ADD_FAILURE() << "built without " << missing;
@@ -80,7 +81,7 @@ TEST(RootTimeline, ARootWithoutALabelItNeedsFailsToBuildNamingIt) {
 // Entered at its label and left alone, every screen and level stays inside its own block: play
 // never reaches a spare frame or the next block.
 TEST(RootTimeline, PlayNeverLeavesTheBlockItEntered) {
-    shell::Game game(assets::symbolInfo);
+    shell::Game game;
     rt::Player& p = game.player();
     game.start();
     struct Block {
@@ -117,7 +118,7 @@ void click(rt::Player& p, const char* name) {
 // The desktop draws a frame only when the player's revision changes: a level left alone between
 // passes, the main menu and a held screen must not change it; a success sequence must.
 TEST(RootTimeline, WhatIsShownChangesOnlyWhenSomethingMoves) {
-    shell::Game game(assets::symbolInfo);
+    shell::Game game(assets::symbolDrawing);
     rt::Player& p = game.player();
     game.start();
     const auto unchangedOver = [&](int ticks) {
@@ -152,7 +153,7 @@ using rt::overlap;
 // Level buttons stand clear of every piece, every capture rectangle and the banner slot, on every
 // level; the buttons of the other screens clear the banner slot too.
 TEST(RootTimeline, ButtonsStandClearOfPiecesRectanglesAndTheBannerSlot) {
-    shell::Game game(assets::symbolInfo);
+    shell::Game game;
     rt::Player& p = game.player();
     game.start();
     std::vector<std::string> screens = {"menu", "howtoplay", "easy_end", "medium_end", std::string(levels::kHardEndLabel)};
@@ -188,7 +189,7 @@ namespace {
 // The game itself allocates nothing once built: ticks on the main menu and on a level (loop-back
 // jumps and setup passes included), entering a level and leaving it, and a drag.
 TEST(RootTimeline, SteadyPlayAllocatesNothing) {
-    shell::Game game(assets::symbolInfo);
+    shell::Game game;
     rt::Player& p = game.player();
     game.start();
     EXPECT_EQ(allocationsDuring([&] { for (int k = 0; k < 100; ++k) p.tick(); }), 0) << "main menu";
@@ -234,7 +235,7 @@ TEST(RootTimeline, ScreensAndLevelBlocksDoNotOverlap) {
 // number and equation as the level states it, a solve's "Solved" and its equation spaced out;
 // nothing on the frames between labels.
 TEST(RootReadout, EveryLabelledFrameIsAnnouncedFromTheData) {
-    shell::Game game(assets::symbolInfo);
+    shell::Game game;
     rt::Player& p = game.player();
     game.start();
     const auto enter = [&](std::string_view label) {
@@ -266,3 +267,64 @@ TEST(RootReadout, EveryLabelledFrameIsAnnouncedFromTheData) {
         }
     }
 }
+
+namespace {
+
+// What play takes of a symbol (shell::symbolPlay) and what the art says of its drawing
+// (assets::symbolDrawing), for every kind of symbol.
+TEST(Symbols, HitBoundsPressCuesAndAnimation) {
+    using shell::Symbol;
+    using shell::symbol;
+    enum class Press { None, Tick, Tap };
+    struct Case {
+        const char* name;
+        rt::SymbolRef ref;
+        bool hit;
+        Press press;
+        bool animated;
+    };
+    const Case cases[] = {
+        {"MatchH easy", symbol(Symbol::MatchH, shell::GridId::Easy), true, Press::Tick, false},
+        {"MatchV hard", symbol(Symbol::MatchV, shell::GridId::Hard), true, Press::Tick, false},
+        {"MenuButton", symbol(Symbol::MenuButton, shell::MenuChoice::HowToPlay), true, Press::Tap, false},
+        {"BackButton", symbol(Symbol::BackButton), true, Press::Tap, false},
+        {"NextButton", symbol(Symbol::NextButton), true, Press::Tap, false},
+        {"PrevButton", symbol(Symbol::PrevButton), true, Press::Tap, false},
+        {"PrevButton to the menu", symbol(Symbol::PrevButton, shell::PrevTo::Menu), true, Press::Tap, false},
+        {"LevelMenuButton", symbol(Symbol::LevelMenuButton), true, Press::Tap, false},
+        {"EndButton", symbol(Symbol::EndButton, shell::EndChoice::ToMenu), true, Press::Tap, false},
+        {"PhoneMenuExit", symbol(Symbol::PhoneMenuExit), true, Press::Tap, false},
+        {"PhoneMenu (its panel)", symbol(Symbol::PhoneMenu), true, Press::None, false},
+        {"Success", symbol(Symbol::Success, 0), false, Press::None, true},
+        {"EndScreen easy", symbol(Symbol::EndScreen, board::Tier::Easy), false, Press::None, true},
+        {"EndScreen medium", symbol(Symbol::EndScreen, board::Tier::Medium), false, Press::None, true},
+        {"SolvedGlow", symbol(Symbol::SolvedGlow, 0), false, Press::None, true},
+        {"EndScreen hard", symbol(Symbol::EndScreen, board::Tier::Hard), false, Press::None, true},
+        {"Backdrop", symbol(Symbol::Backdrop, shell::Backdrop::Hard), false, Press::None, false},
+        {"GridGuides", symbol(Symbol::GridGuides, shell::GridId::Medium), false, Press::None, false},
+        {"Operator", symbol(Symbol::Operator, '-' | (3 << 8)), false, Press::None, false},
+        {"LevelTitle", symbol(Symbol::LevelTitle, 59), false, Press::None, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const rt::SymbolPlay play = shell::symbolPlay(k.ref);
+        EXPECT_EQ(!play.hit.empty(), k.hit);
+        const rt::Cue press = k.press == Press::Tick  ? shell::cue(shell::Cue::Tick)
+                              : k.press == Press::Tap ? shell::cue(shell::Cue::Tap)
+                                                      : rt::kNoCue;
+        EXPECT_EQ(play.pressCue, press);
+        EXPECT_EQ(assets::symbolDrawing(k.ref).animated, k.animated);
+        if (k.hit) {  // a finger's width at least, centred on the instance
+            EXPECT_GE(std::min(play.hit.width(), play.hit.height()), 40);
+            EXPECT_EQ(play.hit.centre(), (rt::Point{0, 0}));
+        }
+    }
+    // A match is as long as its grid's spans allow: shorter in hard, where places are narrower.
+    const rt::Rect easy = shell::symbolPlay(symbol(Symbol::MatchH, shell::GridId::Easy)).hit;
+    const rt::Rect hard = shell::symbolPlay(symbol(Symbol::MatchH, shell::GridId::Hard)).hit;
+    EXPECT_LT(easy.width(), 170);
+    EXPECT_LT(hard.width(), 140);
+    EXPECT_LT(hard.width(), easy.width());
+}
+
+}  // namespace

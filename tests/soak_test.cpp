@@ -6,7 +6,6 @@
 #include <random>
 #include <set>
 
-#include "assets/symbols.h"
 #include "shell/game.h"
 #include "shell/readout.h"
 #include "tests/invariants.h"
@@ -21,7 +20,7 @@ constexpr long kScale = 1;
 #endif
 
 struct Soak : ::testing::Test {
-    shell::Game game{assets::symbolInfo};
+    shell::Game game;
     shell::BannerCount ads;
     void SetUp() override {
         game.player().setAdService(&ads);

@@ -190,7 +190,7 @@ protected:
                           << assets::kMinTextSize << " (" << text.second * 390 / 720 << " CSS px on a phone)";
     }
 
-    shell::Game game_{assets::symbolInfo, "ARM"};
+    shell::Game game_{assets::symbolDrawing, "ARM"};
     std::map<std::pair<std::string, double>, std::string> small_;  // text and size: the first screen
 };
 
@@ -228,7 +228,7 @@ TEST(TextRecorder, SizesAndBoxesFollowTheTransform) {
 // The phone menu's panel, on every screen it can show over, covers a button's text whole or
 // leaves it whole.
 TEST(PhoneMenuPanel, CutsThroughNoButtonsText) {
-    shell::Game game(assets::symbolInfo, "ARM");
+    shell::Game game(assets::symbolDrawing, "ARM");
     rt::Player& p = game.player();
     game.start();
     p.keyDown(rt::keys::kMenu);

@@ -28,7 +28,7 @@ cairo_surface_t* surfaceOver(Image& image) {
 // stage's ground then covers in part, as it would over bars painted everywhere. The ground is
 // opaque, so the pixels the stage covers whole need nothing beneath it.
 void barsAndTransform(cairo_t* cr, int width, int height, const RenderOptions& options) {
-    const StageView view = fitStage(width, height);
+    const rt::StageFit view = middle::fitStage(width, height);
     const int x0 = std::clamp(static_cast<int>(std::ceil(view.offsetX)), 0, width);
     const int y0 = std::clamp(static_cast<int>(std::ceil(view.offsetY)), 0, height);
     const int x1 = std::clamp(static_cast<int>(std::floor(view.offsetX + rt::kStageWidth * view.scale)), x0, width);
@@ -65,15 +65,6 @@ bool covers(PixelRect outer, PixelRect inner) {
 rt::Rect bannerReach(const RenderOptions& options) { return options.banner ? assets::bannerBounds() : rt::Rect{}; }
 
 }  // namespace
-
-StageView fitStage(int width, int height) {
-    StageView v;
-    if (width <= 0 || height <= 0) return v;
-    v.scale = std::min(width / rt::kStageWidth, height / rt::kStageHeight);
-    v.offsetX = (width - rt::kStageWidth * v.scale) / 2;
-    v.offsetY = (height - rt::kStageHeight * v.scale) / 2;
-    return v;
-}
 
 void drawStage(cairo_t* cr, const rt::Player& player, const RenderOptions& options) {
     cairo_save(cr);
@@ -143,15 +134,14 @@ bool StageRenderer::resize(int width, int height) {
     return cairo_surface_status(backdrop_) == CAIRO_STATUS_SUCCESS;
 }
 
-// The bars, the ground and the still backdrops at the bottom of the display list, into the
-// cached surface, unless it holds them already.
 // Whether the backdrop holds the player's still backdrops over the bars of `options`.
 bool StageRenderer::backdropKept(const rt::Player& player, const RenderOptions& options) {
     if (still_.update(player)) backdropDrawn_ = false;
     return backdropDrawn_ && options.letterbox == backdropLetterbox_;
 }
 
-// Draws the backdrop anew (the caller found it not kept).
+// Draws the backdrop anew (the caller found it not kept): the bars, the ground and the still
+// backdrops at the bottom of the display list, into the cached surface.
 void StageRenderer::drawBackdrop(const RenderOptions& options) {
     backdropDrawn_ = true;
     backdropLetterbox_ = options.letterbox;
@@ -165,10 +155,7 @@ void StageRenderer::drawBackdrop(const RenderOptions& options) {
     cairo_surface_flush(backdrop_);
 }
 
-rt::StageFit StageRenderer::fit() const {
-    const StageView v = fitStage(width_, height_);
-    return {v.scale, v.offsetX, v.offsetY};
-}
+rt::StageFit StageRenderer::fit() const { return middle::fitStage(width_, height_); }
 
 namespace {
 
@@ -227,10 +214,7 @@ bool StageRenderer::render(const rt::Player& player, int width, int height, bool
     if (full) {
         regions_[regionCount_++] = whole;
     } else {
-        for (const rt::Rect& r : player.changes()) {
-            const PixelRect d = rt::devicePixels(r, fit(), width, height);
-            if (!d.empty()) regions_[regionCount_++] = d;
-        }
+        regionCount_ = middle::changedRegions(player, fit(), width, height, regions_);
         // A shape that reaches over the whole stage (an end screen) is drawn whole: everything
         // is, straight over the backdrop, without a scratch surface. Where the stage is
         // letterboxed the bars lie beyond its reach, and the backdrop holds them.
@@ -291,7 +275,7 @@ bool StageRenderer::drawRegion(const rt::Player& player, PixelRect region, const
 // (ox, oy) of the frame.
 void StageRenderer::drawOver(cairo_t* cr, const rt::Player& player, PixelRect region, int ox, int oy,
                              const RenderOptions& options) {
-    const StageView view = fitStage(width_, height_);
+    const rt::StageFit view = fit();
     const rt::Rect inRegion = rt::stageRect(region, fit());
     cairo_save(cr);
     cairo_set_source_surface(cr, backdrop_, -ox, -oy);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "frontends/middle/fit.h"
+#include "frontends/middle/redraw.h"
 #include "runtime/damage.h"
 #include "runtime/geometry.h"
 #include "runtime/player.h"
@@ -25,15 +27,6 @@ struct RenderOptions {
     rt::Color letterbox = rt::rgb(0x1e1712);
 };
 
-// Where the stage lands in a device area of width x height pixels: scaled to fit, centred.
-struct StageView {
-    double scale = 1;
-    double offsetX = 0;
-    double offsetY = 0;
-
-    rt::Point toStage(rt::Point device) const { return {(device.x - offsetX) / scale, (device.y - offsetY) / scale}; }
-};
-StageView fitStage(int width, int height);
 
 // Draws the stage in stage coordinates onto `cr`, under the transform the caller has set,
 // clipped to the stage.
@@ -115,7 +108,7 @@ private:
     cairo_surface_t* scratch_ = nullptr;  // where a region is drawn, as large as the largest yet
     cairo_t* scratchCr_ = nullptr;
     int scratchWidth_ = 0, scratchHeight_ = 0;
-    std::array<PixelRect, kMaxRegions> regions_{};
+    middle::Regions regions_{};
     std::size_t regionCount_ = 0;
 };
 

@@ -2,8 +2,9 @@
 // cursor and the lifecycle; frontends/cairo/stage_render.h draws the stage into a pixel buffer that
 // goes to a streaming texture. The game itself is shell::Game over the runtime (runtime/player.h):
 // this file feeds it ticks, and pointer and key input in stage coordinates, and presents what it
-// shows. Its partners: options.h (command line), tick_clock.h (24 ticks a second), view.h (window
-// and touch positions on the stage), device.h (the device keys, deactivation, the architecture).
+// shows. Its partners: options.h (command line), frontends/middle (the clock of 24 ticks a
+// second, fitting the stage, what to redraw), view.h (window and touch positions on the stage),
+// device.h (the device keys, deactivation, the architecture).
 // The banner is the game's own (assets/house_ads.h), drawn above the stage once asked for. The
 // cues play through audio.h. Window manners: a minimum size at which the level buttons stay
 // readable, an icon drawn by the art code, F11 and Alt+Enter toggle full screen (those keys'
@@ -36,7 +37,8 @@
 #include "frontends/desktop/audio.h"
 #include "frontends/desktop/device.h"
 #include "frontends/desktop/options.h"
-#include "frontends/desktop/tick_clock.h"
+#include "frontends/middle/clock.h"
+#include "frontends/middle/redraw.h"
 #include "frontends/desktop/upload.h"
 #include "frontends/desktop/view.h"
 #include "frontends/desktop/x11_window.h"
@@ -46,7 +48,9 @@ namespace desktop {
 
 namespace {
 
-using Clock = TickClock::Clock;
+using Clock = std::chrono::steady_clock;
+// A steady clock's time in milliseconds, as the tick clock counts it.
+double milliseconds(Clock::time_point t) { return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count(); }
 
 // The smallest window in which the level buttons' labels stay readable.
 constexpr int kMinimumWidth = 640, kMinimumHeight = 360;
@@ -57,7 +61,7 @@ enum class Holder { None, Mouse, Finger };
 
 class App {
 public:
-    explicit App(const Options& options) : options_(options), game_(assets::symbolInfo, architecture()) {}
+    explicit App(const Options& options) : options_(options), game_(assets::symbolDrawing, architecture()) {}
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -72,7 +76,7 @@ private:
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
     void afterInput();
-    bool needsDraw() const { return dirty_ || game_.player().revision() != drawnRevision_ || ads_.bannerShown() != drawnBanner_; }
+    bool needsDraw() const { return redraw_.needed(game_.player(), ads_.bannerShown()); }
     // What a draw presented: nothing (no drawable, no texture), the changed parts, or all of it.
     enum class Drawn { Nothing, Part, Whole };
     Drawn draw();
@@ -105,10 +109,7 @@ private:
     int textureWidth_ = 0, textureHeight_ = 0;
     cairofe::StageRenderer stage_;  // keeps the texture drawn, redrawing what changed
     bool drawTimes_ = std::getenv("MATCHFIX_DRAW_TIMES") != nullptr;  // each draw's timing on stderr
-    bool dirty_ = true;     // the window needs drawing whatever the game shows
-    bool wholeNext_ = false;  // the next draw draws everything (the last one failed part way)
-    std::uint64_t drawnRevision_ = 0;
-    bool drawnBanner_ = false;
+    middle::Redraw redraw_;  // what the window shows against what the game shows
     long long fullFrames_ = 0;  // whole frames presented
     PixelSize presentedSize_;   // the drawable's size at the last whole frame
 
@@ -215,10 +216,11 @@ int App::run() {
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
     if (!quit_ && needsDraw() && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) present();
     if (!quit_) openTheRest();
-    TickClock clock(Clock::now());
+    middle::TickClock clock;
+    clock.due(milliseconds(Clock::now()));
     while (!quit_) {
         if (options_.frames > 0 && ticks_ >= options_.frames) break;
-        for (int n = clock.due(Clock::now()); n > 0 && !quit_; --n) {
+        for (int n = clock.due(milliseconds(Clock::now())); n > 0 && !quit_; --n) {
             player().tick();
             ++ticks_;
             afterInput();
@@ -230,7 +232,7 @@ int App::run() {
         bool drawPending = needsDraw();
         if (drawPending && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
             // Nothing to see; a present could block until the window shows again. It is drawn then.
-            dirty_ = true;
+            redraw_.wholeNext();
             drawPending = false;
         }
         if (drawPending && now >= nextDrawAllowed_) {
@@ -239,7 +241,7 @@ int App::run() {
             now = Clock::now();
             drawPending = false;
         }
-        Clock::time_point until = clock.next();
+        Clock::time_point until{std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(clock.nextMs()))};
         if (drawPending) until = std::min(until, nextDrawAllowed_);
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
         if (SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp<long long>(wait, 0, 1000)))) {
@@ -271,7 +273,7 @@ void App::handle(const SDL_Event& e) {
             // The texture's contents (or the texture itself) are gone: make it again.
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ = nullptr;
-            dirty_ = true;
+            redraw_.wholeNext();
             return;
 
         // The mouse. SDL also reports touches as mouse events (SDL_TOUCH_MOUSEID); those come
@@ -334,14 +336,14 @@ void App::handleWindow(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
             // The window's contents are lost.
-            dirty_ = true;
+            redraw_.wholeNext();
             return;
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: {
             // A new drawable size gets a new texture when it is drawn; the same size, nothing.
             const PixelSize size = drawableSize();
-            if (size.width != presentedSize_.width || size.height != presentedSize_.height) dirty_ = true;
+            if (size.width != presentedSize_.width || size.height != presentedSize_.height) redraw_.wholeNext();
             return;
         }
         case SDL_WINDOWEVENT_CLOSE: quit_ = true; return;
@@ -416,10 +418,8 @@ cairofe::RenderOptions App::renderOptions() const {
 // presents. With MATCHFIX_DRAW_TIMES set, each draw prints one line to standard error:
 // `draw RENDER_US UPLOAD_US PRESENT_US PIXELS` (the upload: the time spent locking and unlocking).
 App::Drawn App::draw() {
-    const bool full = dirty_ || wholeNext_;
-    dirty_ = wholeNext_ = false;
-    drawnRevision_ = game_.player().revision();
-    drawnBanner_ = ads_.bannerShown();
+    const bool full = redraw_.whole(ads_.bannerShown());
+    redraw_.drawn(game_.player(), ads_.bannerShown());
     nextDrawAllowed_ = Clock::now() + minFrameInterval_;
 
     const PixelSize out = drawableSize();
@@ -450,7 +450,7 @@ App::Drawn App::draw() {
     const auto started = drawTimes_ ? Clock::now() : Clock::time_point{};
     TextureSink sink(texture_, drawTimes_);
     if (!stage_.render(game_.player(), w, h, full || newTexture, sink, renderOptions())) {
-        wholeNext_ = true;  // some of the texture may be left out: the next draw redraws all of it
+        redraw_.wholeNext();  // some of the texture may be left out: the next draw redraws all of it
         return Drawn::Nothing;
     }
     game_.player().markDrawn();
@@ -473,7 +473,7 @@ void App::carryOutKeyDefault(const SDL_Keysym& key) {
     if (key.sym != SDLK_F11 && !(alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER))) return;
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    dirty_ = true;
+    redraw_.wholeNext();
 }
 
 // The window's icon, drawn by the art code into a small image with straight (not premultiplied)

@@ -3,6 +3,7 @@
 
 #include "frontends/desktop/version.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -31,72 +32,118 @@ bool parseSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
+bool takeSize(std::string_view v, Options& o, std::string& error) {
+    if (!parseSize(v, o.width, o.height)) {
+        error = "--size wants WIDTHxHEIGHT, each 1.." + std::to_string(kMaxWindowSide) + ", not \"" + std::string(v) + "\"";
+        return false;
+    }
+    o.sizeGiven = true;
+    return true;
+}
+
+bool takeFrames(std::string_view v, Options& o, std::string& error) {
+    if (!parseNumber(v, o.frames) || o.frames < 0) {
+        error = "--frames wants a count of ticks, not \"" + std::string(v) + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool takeScreenshot(std::string_view v, Options& o, std::string& error) {
+    if (v.empty()) {
+        error = "--screenshot-on-exit wants a file name";
+        return false;
+    }
+    o.screenshot = std::string(v);
+    return true;
+}
+
+// An option without a value that sets one flag.
+template <bool Options::*flag>
+bool set(std::string_view, Options& o, std::string&) {
+    o.*flag = true;
+    return true;
+}
+
+constexpr OptionSpec kOptions[] = {
+    {"--size", "", "WxH", "800x450", false, "initial window size, each side 1..8192, at most the display's (default 1320x720)",
+     "The window's first size, each side 1 to 8192 (default 1320x720, made smaller to fit the display); a size larger than "
+     "the display is made as large as the display, with a note.",
+     takeSize},
+    {"--frames", "", "N", "3", false, "quit after N ticks of the timeline (24 a second); 0: once the first frame shows",
+     "Quit after N ticks of the timeline (24 a second); with 0, as soon as the first frame shows.", takeFrames},
+    {"--screenshot-on-exit", "", "FILE", "a.png", false, "write what the window shows as a PNG when quitting",
+     "Write what the window shows as a PNG when quitting.", takeScreenshot},
+    {"--log-labels", "", "", "", false, "print \"label L\" for each new label the game enters",
+     "Print \"label L\" for each new label the game enters.", set<&Options::logLabels>},
+    {"--log-overlay", "", "", "", false, "print \"overlay shown\" or \"overlay hidden\" when the phone menu changes",
+     "Print \"overlay shown\" or \"overlay hidden\" when the phone menu changes.", set<&Options::logOverlay>},
+    {"--log-frames", "", "", "", false, "print \"frame N full T\" for each whole frame shown, T the wall-clock time in seconds",
+     "Print \"frame N full T\" for each whole frame shown, T the wall-clock time in seconds.", set<&Options::logFrames>},
+    {"--mute", "", "", "", false, "play no sound", "Play no sound.", set<&Options::mute>},
+    {"--help", "-h", "", "", true, "print this and quit", "Print the usage and quit.", set<&Options::help>},
+    {"--version", "", "", "", true, "print the version and quit", "Print the version and quit.", set<&Options::version>},
+};
+
+// "--size WxH", "--help, -h": how an option stands in the usage's list.
+std::string shownName(const OptionSpec& o) {
+    std::string s(o.name);
+    if (!o.alias.empty()) s += ", " + std::string(o.alias);
+    if (!o.value.empty()) s += " " + std::string(o.value);
+    return s;
+}
+
+std::string makeUsage() {
+    std::string synopsis = "usage: matchfix";
+    std::string alone;
+    std::size_t column = 0;
+    for (const OptionSpec& o : kOptions) {
+        if (o.alone) {
+            alone += (alone.empty() ? "" : " | ") + std::string(o.name);
+        } else {
+            synopsis += " [" + std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value)) + "]";
+        }
+        column = std::max(column, shownName(o).size() + 2);
+    }
+    std::string text = synopsis + "\n";
+    if (!alone.empty()) text += "       matchfix " + alone + "\n";
+    for (const OptionSpec& o : kOptions) {
+        const std::string name = shownName(o);
+        text += "  " + name + std::string(column - name.size(), ' ') + std::string(o.help) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
+
+std::span<const OptionSpec> optionTable() { return kOptions; }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const auto value = [&](std::string_view& out) {
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& o : kOptions)
+            if (arg == o.name || (!o.alias.empty() && arg == o.alias)) spec = &o;
+        if (!spec) {
+            error = "unknown option \"" + std::string(arg) + "\"";
+            return false;
+        }
+        std::string_view value;
+        if (!spec->value.empty()) {
             if (i + 1 >= argc) {
                 error = std::string(arg) + " needs a value";
                 return false;
             }
-            out = argv[++i];
-            return true;
-        };
-        std::string_view v;
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--version") {
-            options.version = true;
-        } else if (arg == "--log-labels") {
-            options.logLabels = true;
-        } else if (arg == "--log-overlay") {
-            options.logOverlay = true;
-        } else if (arg == "--log-frames") {
-            options.logFrames = true;
-        } else if (arg == "--mute") {
-            options.mute = true;
-        } else if (arg == "--size") {
-            if (!value(v)) return false;
-            if (!parseSize(v, options.width, options.height)) {
-                error = "--size wants WIDTHxHEIGHT, each 1.." + std::to_string(kMaxWindowSide) + ", not \"" + std::string(v) + "\"";
-                return false;
-            }
-            options.sizeGiven = true;
-        } else if (arg == "--frames") {
-            if (!value(v)) return false;
-            if (!parseNumber(v, options.frames) || options.frames < 0) {
-                error = "--frames wants a count of ticks, not \"" + std::string(v) + "\"";
-                return false;
-            }
-        } else if (arg == "--screenshot-on-exit") {
-            if (!value(v)) return false;
-            if (v.empty()) {
-                error = "--screenshot-on-exit wants a file name";
-                return false;
-            }
-            options.screenshot = std::string(v);
-        } else {
-            error = "unknown option \"" + std::string(arg) + "\"";
-            return false;
+            value = argv[++i];
         }
+        if (!spec->take(value, options, error)) return false;
     }
     return true;
 }
 
 const char* usage() {
-    return "usage: matchfix [--size WxH] [--frames N] [--screenshot-on-exit FILE] [--log-labels] [--log-overlay] [--log-frames] [--mute]\n"
-           "       matchfix --help | --version\n"
-           "  --size WxH                 initial window size, each side 1..8192, at most the display's (default 1320x720)\n"
-           "  --frames N                 quit after N ticks of the timeline (24 a second); 0: once the first frame shows\n"
-           "  --screenshot-on-exit FILE  write what the window shows as a PNG when quitting\n"
-           "  --log-labels               print \"label L\" for each new label the game enters\n"
-           "  --log-overlay              print \"overlay shown\" or \"overlay hidden\" when the phone menu changes\n"
-           "  --log-frames               print \"frame N full T\" for each whole frame shown, T the wall-clock time in seconds\n"
-           "  --mute                     play no sound\n"
-           "  --help, -h                 print this and quit\n"
-           "  --version                  print the version and quit\n";
+    static const std::string text = makeUsage();
+    return text.c_str();
 }
 
 const char* versionLine() { return "matchfix " MATCHFIX_VERSION "\n"; }

@@ -2,7 +2,9 @@
 // none; these are for trying a window size and for the smoke test (tests/desktop/).
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace desktop {
 
@@ -24,11 +26,28 @@ struct Options {
 // renderers' textures commonly go. A window larger than its display is made as large as the display.
 inline constexpr int kMaxWindowSide = 8192;
 
+// One option of the command line. The table of them (optionTable) is the one list of what
+// matchfix takes: the parser reads it, and the usage text and the manual page
+// (packaging/manpage.cpp) are written from it.
+struct OptionSpec {
+    std::string_view name;    // "--size"
+    std::string_view alias;   // "-h", or empty
+    std::string_view value;   // the value's name in the usage, "WxH"; empty for an option without one
+    std::string_view example; // a value that parses, for the tests; empty for an option without one
+    bool alone = false;       // shown on a usage line of its own (--help, --version): it quits at once
+    std::string_view help;    // one line of the usage text
+    std::string_view manual;  // the manual page's paragraph, plain text
+    // Stores the option (and its value) in `options`; false with `error` set for a bad value.
+    bool (*take)(std::string_view value, Options& options, std::string& error) = nullptr;
+};
+
+std::span<const OptionSpec> optionTable();
+
 // Reads argv[1..argc-1]. On a malformed command line returns false with `error` set to a
 // one-line message.
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
-// The usage text, several lines, ending in a newline.
+// The usage text, several lines, ending in a newline: written from optionTable once.
 const char* usage();
 
 // "matchfix VERSION", with the project's version, and a newline.

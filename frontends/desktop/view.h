@@ -3,7 +3,7 @@
 // use; touch positions come normalised to the window.
 #pragma once
 
-#include "frontends/cairo/stage_render.h"
+#include "frontends/middle/fit.h"
 #include "runtime/geometry.h"
 
 namespace desktop {
@@ -18,12 +18,13 @@ struct PixelSize {
 inline rt::Point windowToStage(rt::Point window, PixelSize windowSize, PixelSize drawable) {
     const double sx = windowSize.width > 0 ? static_cast<double>(drawable.width) / windowSize.width : 1;
     const double sy = windowSize.height > 0 ? static_cast<double>(drawable.height) / windowSize.height : 1;
-    return cairofe::fitStage(drawable.width, drawable.height).toStage({window.x * sx, window.y * sy});
+    return middle::toStage(middle::fitStage(drawable.width, drawable.height), {window.x * sx, window.y * sy});
 }
 
 // A touch position, 0..1 across the window (beyond it for a finger that has left it), on the stage.
 inline rt::Point fingerToStage(rt::Point normalised, PixelSize drawable) {
-    return cairofe::fitStage(drawable.width, drawable.height).toStage({normalised.x * drawable.width, normalised.y * drawable.height});
+    return middle::toStage(middle::fitStage(drawable.width, drawable.height),
+                           {normalised.x * drawable.width, normalised.y * drawable.height});
 }
 
 }  // namespace desktop

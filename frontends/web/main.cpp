@@ -1,9 +1,10 @@
 // matchfix in a browser page (Emscripten). The game itself is shell::Game over the runtime
 // (runtime/player.h): this file feeds it ticks and pointer and key input in stage coordinates,
-// and draws what it shows through WebCanvas onto the page's canvas. Its partners: view.h (the
-// layout of the stage on the canvas, the tick clock), web_canvas.h (the Canvas), library.js
-// (Canvas 2D, pointer events and the cursor on the page's side), page.js (fonts before the first
-// frame) and index.html with its style sheet, manifest and service worker; web_sound.h and
+// and draws what it shows through WebCanvas onto the page's canvas. Its partners:
+// frontends/middle (the tick clock, the stage's fit, what to redraw), view.h (the canvas's backing
+// store and the stage on it), web_canvas.h (the Canvas), library.js (Canvas 2D, the drag's layers,
+// pointer events, the cursor and the live region on the page's side), page.js (fonts before the
+// first frame) and index.html with its style sheet, manifest and service worker; web_sound.h and
 // audio.js play the game's cues through Web Audio (none with ?mute).
 //
 // The loop runs on requestAnimationFrame: the ticks that fell due (24 a second) are played, and
@@ -26,6 +27,8 @@
 
 #include "assets/house_ads.h"
 #include "assets/symbols.h"
+#include "frontends/middle/clock.h"
+#include "frontends/middle/redraw.h"
 #include "frontends/web/view.h"
 #include "frontends/web/web_canvas.h"
 #include "frontends/web/web_sound.h"
@@ -81,7 +84,7 @@ std::string browserArchitecture() {
     return text;
 }
 
-std::unique_ptr<shell::Game> newGame() { return std::make_unique<shell::Game>(assets::symbolInfo, browserArchitecture()); }
+std::unique_ptr<shell::Game> newGame() { return std::make_unique<shell::Game>(assets::symbolDrawing, browserArchitecture()); }
 
 EM_BOOL onAnimationFrame(double time, void*);
 
@@ -114,9 +117,7 @@ private:
     void showPlayAgain();
     void playAgain();
     void relayout();
-    bool needsDraw() const {
-        return dirty_ || game_->player().revision() != drawnRevision_ || ads_.bannerShown() != drawnBanner_;
-    }
+    bool needsDraw() const { return redraw_.needed(game_->player(), ads_.bannerShown()); }
     void draw();
     void drawWhole();
     void drawBackdrop();
@@ -143,13 +144,12 @@ private:
     };
     PageLayer lifted_{Surface::Layer}, patch_{Surface::Patch};
     void place(PageLayer& layer, rt::PixelRect at);
-    std::array<rt::PixelRect, rt::Player::kMaxChanges> regions_{};
-    TickCounter ticks_;
+    middle::Regions regions_{};
+    middle::TickClock ticks_;
+    middle::Redraw redraw_;
     double pixelRatio_ = 0;
     bool layoutDirty_ = true;
-    bool dirty_ = true;
-    std::uint64_t drawnRevision_ = 0;
-    bool drawnBanner_ = false;
+    bool drawnBanner_ = false;  // what the last draw drew, for the shapes it draws
     bool handShown_ = false;
     bool firstFrameDrawn_ = false;
     rt::Atom announced_ = rt::kNoAtom;  // the label last told to a screen reader
@@ -233,7 +233,7 @@ void App::relayout() {
     if (next == layout_) return;
     if (next.width != layout_.width || next.height != layout_.height) mf_set_size(next.width, next.height);
     layout_ = next;
-    dirty_ = true;
+    redraw_.wholeNext();
     backdropKept_ = false;
 }
 
@@ -277,8 +277,8 @@ void App::playAgain() {
     ads_ = assets::HouseAds();
     drawnBanner_ = false;
     announced_ = rt::kNoAtom;
-    dirty_ = true;
-    ticks_ = TickCounter();
+    redraw_.wholeNext();
+    ticks_ = middle::TickClock();
     ++loop_;
     start();
     startLoop();
@@ -296,9 +296,8 @@ void App::playAgain() {
 // that the browser need not take the whole canvas anew while the piece moves.
 void App::draw() {
     rt::Player& p = player();
-    bool full = dirty_ || ads_.bannerShown() != drawnBanner_;
-    dirty_ = false;
-    drawnRevision_ = p.revision();
+    bool full = redraw_.whole(ads_.bannerShown());
+    redraw_.drawn(p, ads_.bannerShown());
     drawnBanner_ = ads_.bannerShown();
     if (layout_.width <= 0 || layout_.height <= 0) return;
 
@@ -307,15 +306,12 @@ void App::draw() {
         backdropKept_ = false;
         full = true;
     }
-    const rt::StageFit fit{layout_.scale, layout_.offsetX, layout_.offsetY};
+    const rt::StageFit fit = stageFit(layout_);
     std::size_t count = 0;
     if (full) {
         drawWhole();
     } else {
-        for (const rt::Rect& r : p.changes()) {
-            const rt::PixelRect d = rt::devicePixels(r, fit, layout_.width, layout_.height);
-            if (!d.empty()) regions_[count++] = d;
-        }
+        count = middle::changedRegions(p, fit, layout_.width, layout_.height, regions_);
         if (count > 0 && !backdropKept_) drawBackdrop();
         for (std::size_t k = 0; k < count; ++k) drawRegion(regions_[k], fit);
     }
@@ -446,7 +442,7 @@ rt::PixelRect App::grown(rt::PixelRect region, const rt::StageFit& fit) const {
 // What the page shows in `region` (device pixels), clipped to it: its backdrop, then every shape
 // above the backdrops that reaches into it but `leftOut`, and the banner.
 void App::paint(rt::PixelRect region, rt::InstanceId leftOut) {
-    const rt::StageFit fit{layout_.scale, layout_.offsetX, layout_.offsetY};
+    const rt::StageFit fit = stageFit(layout_);
     const rt::Rect device{static_cast<double>(region.x), static_cast<double>(region.y),
                           static_cast<double>(region.x + region.w), static_cast<double>(region.y + region.h)};
     const rt::Rect inStage = rt::stageRect(region, fit);

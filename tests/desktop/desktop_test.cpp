@@ -9,7 +9,6 @@
 
 #include "frontends/desktop/device.h"
 #include "frontends/desktop/options.h"
-#include "frontends/desktop/tick_clock.h"
 #include "frontends/desktop/upload.h"
 #include "frontends/desktop/view.h"
 #include "assets/house_ads.h"
@@ -42,18 +41,36 @@ TEST(DesktopOptions, Defaults) {
     EXPECT_FALSE(o.version);
 }
 
-// Every option that the command line takes is one that --help (and so the man page) lists.
+// Every option of the table parses (with its example value), and --help lists it with its alias
+// and value name; a valued option without its value is an error. The manual page is written from
+// the same table (tests/desktop/package.sh reads the packaged page).
 TEST(DesktopOptions, TheUsageListsEveryOptionItTakes) {
-    const std::vector<std::vector<const char*>> options = {
-        {"--size", "800x450"}, {"--frames", "3"}, {"--screenshot-on-exit", "a.png"}, {"--log-labels"},
-        {"--log-overlay"}, {"--mute"}, {"--help"}, {"-h"}, {"--version"},
-    };
     const std::string usage = desktop::usage();
-    for (const auto& args : options) {
-        Options o;
-        std::string error;
-        EXPECT_TRUE(parse(args, o, error)) << args[0] << ": " << error;
-        EXPECT_NE(usage.find(std::string(" ") + args[0] + (args.size() > 1 ? " " : "")), std::string::npos) << args[0];
+    ASSERT_FALSE(desktop::optionTable().empty());
+    for (const desktop::OptionSpec& spec : desktop::optionTable()) {
+        const std::string name(spec.name);
+        EXPECT_EQ(spec.value.empty(), spec.example.empty()) << name;
+        std::vector<std::string> spellings{name};
+        if (!spec.alias.empty()) spellings.emplace_back(spec.alias);
+        for (const std::string& spelling : spellings) {
+            std::vector<const char*> args{spelling.c_str()};
+            const std::string example(spec.example);
+            if (!spec.value.empty()) args.push_back(example.c_str());
+            Options o;
+            std::string error;
+            EXPECT_TRUE(parse(args, o, error)) << spelling << ": " << error;
+            if (!spec.value.empty()) {
+                EXPECT_FALSE(parse({spelling.c_str()}, o, error)) << spelling << " without its value";
+            }
+        }
+        std::string shown = "  " + name;
+        if (!spec.alias.empty()) shown += ", " + std::string(spec.alias);
+        if (!spec.value.empty()) shown += " " + std::string(spec.value);
+        EXPECT_NE(usage.find(shown + " "), std::string::npos) << shown;
+        const std::string synopsis = usage.substr(0, usage.find("\n  -"));  // the lines above the list
+        const std::string inSynopsis = name + (spec.value.empty() ? "" : " " + std::string(spec.value));
+        EXPECT_TRUE(synopsis.find("[" + inSynopsis) != std::string::npos || synopsis.find(" " + inSynopsis) != std::string::npos)
+            << name << " is missing from the synopsis";
     }
     Options o;
     std::string error;
@@ -108,35 +125,6 @@ TEST(DesktopOptions, MalformedCommandLines) {
         EXPECT_FALSE(parse(args, o, error)) << shown;
         EXPECT_FALSE(error.empty()) << shown;
     }
-}
-
-// The clock hands out 24 ticks a second counted from its origin, and after a stall catches up a
-// few ticks only, then goes on at the normal rate from there.
-TEST(DesktopTickClock, FixedRateAndCatchUpCap) {
-    using namespace std::chrono;
-    const auto t0 = desktop::TickClock::Clock::time_point{} + seconds(100);
-    desktop::TickClock clock(t0);
-    EXPECT_EQ(clock.due(t0), 0);
-    EXPECT_EQ(clock.next(), t0 + nanoseconds(41666666));
-    EXPECT_EQ(clock.due(t0 + milliseconds(41)), 0);
-    EXPECT_EQ(clock.due(t0 + milliseconds(42)), 1);
-    EXPECT_EQ(clock.due(t0 + milliseconds(42)), 0);  // handed out once
-    EXPECT_EQ(clock.due(t0 + milliseconds(125)), 2);  // ticks 2 and 3 (3 falls due at exactly 125 ms)
-
-    // One second of ticks, asked for every millisecond: exactly 24.
-    int total = 0;
-    for (int ms = 126; ms <= 1125; ++ms) total += clock.due(t0 + milliseconds(ms));
-    EXPECT_EQ(total, 24);
-
-    // A five-second stall: only kMaxCatchUp ticks, and the next falls due within one period.
-    const auto late = t0 + seconds(6) + milliseconds(10);
-    EXPECT_EQ(clock.due(late), desktop::TickClock::kMaxCatchUp);
-    EXPECT_GT(clock.next(), late);
-    EXPECT_LE(clock.next(), late + nanoseconds(41666667));
-    EXPECT_EQ(clock.due(late), 0);
-
-    // A clock that went backwards gives nothing rather than a burst.
-    EXPECT_EQ(clock.due(t0), 0);
 }
 
 struct MappingCase {
@@ -249,7 +237,7 @@ TEST(DesktopUpload, TheTextureHoldsAFullRedrawAfterEveryPartialDraw) {
     ASSERT_NE(texture, nullptr) << SDL_GetError();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 
-    shell::Game game(assets::symbolInfo);
+    shell::Game game(assets::symbolDrawing);
     assets::HouseAds ads;
     rt::Player& p = game.player();
     p.setAdService(&ads);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "assets/symbols.h"
 #include "shell/game.h"
 #include "shell/readout.h"
 #include "tests/invariants.h"
@@ -24,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t n = pick % 16; n > 0 && at < size; --n) arch += static_cast<char>(next());
     }
 
-    shell::Game game(assets::symbolInfo, arch);
+    shell::Game game(arch);
     shell::BannerCount ads;
     game.player().setAdService(&ads);
     game.start();

@@ -35,7 +35,7 @@ void measure(const char* name, F&& operation) {
 
 int main() {
     const board::LevelRecord& level = busiestLevel();
-    shell::Game game(assets::symbolInfo);
+    shell::Game game(assets::symbolDrawing);
     rt::Player& p = game.player();
     game.start();
     const rt::Atom label = p.names().find(level.label);

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "levels/catalogue.h"
+#include "levels/outer_bounds.h"
 #include "tools/levelcheck/alternatives.h"
 #include "tools/levelcheck/checks.h"
 #include "tools/levelcheck/cli.h"
@@ -449,6 +451,36 @@ TEST(LevelcheckAllowed, OffGridHomesOnlyOnEasy2And3) {
     }
 }
 
+// The outer bound that a new rule takes by default (puzzlegen --emit), and where the table lays out
+// none (puzzlegen's medium search skips those snaps).
+TEST(LevelcheckAllowed, UsualOuterBoundIsTheFirstExtentThatFitsTheGrid) {
+    using board::GridId;
+    using enum board::Slot;
+    struct Case {
+        const char* what;
+        Tier tier;
+        GridId grid;
+        int place;
+        board::Slot slot;
+        std::optional<int> want;
+    };
+    const Case cases[] = {
+        {"easy third left column: the first of 55, 105, 155", Tier::Easy, GridId::Easy, 3, LowerLeft, 950},
+        {"easy third right column", Tier::Easy, GridId::Easy, 3, UpperRight, 1250},
+        {"medium second right column: 710 of 710, 750, 775", Tier::Medium, GridId::Medium, 2, UpperRight, 710},
+        {"medium 1-2 second right column: only 775 fits", Tier::Medium, GridId::MediumOneDigit, 2, LowerRight, 775},
+        {"medium 1-2 first left column: 55 does not fit", Tier::Medium, GridId::MediumOneDigit, 1, UpperLeft, std::nullopt},
+        {"hard fourth right column: 65 before 85", Tier::Hard, GridId::Hard, 4, UpperRight, 870},
+        {"hard third right column: none", Tier::Hard, GridId::Hard, 3, LowerRight, std::nullopt},
+        {"a middle slot takes none", Tier::Hard, GridId::Hard, 2, Middle, std::nullopt},
+        {"a top slot takes none", Tier::Easy, GridId::Easy, 1, Top, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(levels::usualOuterBound(c.tier, c.grid, c.place, c.slot), c.want);
+    }
+}
+
 TEST(LevelcheckAllowed, ALaterLevelAppendsTheResultToAnEarlierLeftSide) {
     // Easy 2 solves to 6+3=9 as easy 1 does, so its label carries the result.
     const Catalogue all = withOffGridEasy2();
@@ -617,6 +649,9 @@ TEST(LevelcheckCommand, ExitStatusAndUsage) {
     EXPECT_NE(out.str().find("easy 2 matche2: no content yet\n"), std::string::npos);
     EXPECT_NE(out.str().find("  pieces in tier: 17 (stated 298) DIFFERS\n"), std::string::npos);
     EXPECT_NE(out.str().find("levelcheck: 3 of 60 levels with content, 57 with no content yet; all pass\n"), std::string::npos);
+    std::ostringstream whole;
+    EXPECT_EQ(run({}, levels::catalogue(), whole, err), 0);
+    EXPECT_NE(whole.str().find("\nlevelcheck: 60 levels; all pass\n"), std::string::npos) << whole.str();
 
     Catalogue broken = all;
     medium20(broken).captureRules[0].snap = {685, 405};
@@ -633,7 +668,7 @@ TEST(LevelcheckCommand, ExitStatusAndUsage) {
     EXPECT_EQ(run({}, noMenu, noMenuOut, err), 1);
     EXPECT_NE(noMenuOut.str().find("  menu buttons: levels 1, 2 (stated levels 1, 2, 3) DIFFERS\n"), std::string::npos) << noMenuOut.str();
     // The tier's menu buttons and the catalogue's level buttons.
-    EXPECT_NE(noMenuOut.str().find("no content yet; 2 figures differ from the stated one in a tier with content on every level\n"),
+    EXPECT_NE(noMenuOut.str().find("levelcheck: 60 levels; 2 figures differ from the stated one in a tier with content on every level\n"),
               std::string::npos)
         << noMenuOut.str();
     Catalogue unfinished = noMenu;

@@ -25,14 +25,14 @@ constexpr levels::PieceDef kSwap[] = {
     piece(G, 2, Bottom),     piece(G, 3, Top),       piece(G, 3, UpperLeft),  piece(G, 3, UpperRight), piece(G, 3, Middle),
     piece(G, 3, LowerRight), piece(G, 3, Bottom),
 };
-constexpr levels::RuleDef kSwapRules[] = {{7, 100, 250, 310, 475, board::slot(G, 1, LowerLeft), "6+3", "6+3=9"}};
+constexpr levels::RuleDef kSwapRules[] = {{7, toSlot(G, 1, LowerLeft, 100), "6+3", "6+3=9"}};
 
 // 1 + 1 = 3: the 3's lower-right moves to its lower-left, 1 + 1 = 2 (within the result).
 constexpr levels::PieceDef kWithin[] = {
     piece(G, 1, UpperRight), piece(G, 1, LowerRight), piece(G, 2, UpperRight), piece(G, 2, LowerRight), piece(G, 3, Top),
     piece(G, 3, UpperRight), piece(G, 3, Middle),     piece(G, 3, LowerRight, M), piece(G, 3, Bottom),
 };
-constexpr levels::RuleDef kWithinRules[] = {{8, 900, 1090, 310, 475, board::slot(G, 3, LowerLeft), "1+1", "1+1=2"}};
+constexpr levels::RuleDef kWithinRules[] = {{8, toSlot(G, 3, LowerLeft, 900), "1+1", "1+1=2"}};
 
 // 7 - 8 = 1: the 8's middle tops the 1, 7 - 0 = 7. Its upper-right put on the 7's upper-left would
 // make the four-match 7 of many displays, and 7 - 6 = 1.
@@ -41,7 +41,7 @@ constexpr levels::PieceDef kTrap[] = {
     piece(G, 2, UpperRight), piece(G, 2, Middle, M), piece(G, 2, LowerLeft),  piece(G, 2, LowerRight), piece(G, 2, Bottom),
     piece(G, 3, UpperRight), piece(G, 3, LowerRight),
 };
-constexpr levels::RuleDef kTrapRules[] = {{7, 1005, 1175, 90, 225, board::slot(G, 3, Top), "7-0", "7-0=7"}};
+constexpr levels::RuleDef kTrapRules[] = {{7, toSlot(G, 3, Top), "7-0", "7-0=7"}};
 
 enum Puzzle { Swap, Within, Trap };
 

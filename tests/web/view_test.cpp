@@ -103,24 +103,10 @@ TEST(WebLayout, TheHintOnlyInAPortraitBarThatHoldsIt) {
     }
 }
 
-TEST(WebTickCounter, TwentyFourASecondWithASmallCatchUp) {
-    web::TickCounter ticks;
-    EXPECT_EQ(ticks.due(5000), 0);  // the first timestamp is the origin
-    int total = 0;
-    for (int frame = 1; frame <= 60; ++frame) total += ticks.due(5000 + frame * 1000.0 / 60);
-    EXPECT_EQ(total, 24);  // a second at 60 frames a second
-    EXPECT_EQ(ticks.due(6000), 0);
-    // A tab hidden for ten seconds plays three ticks when it shows again, then goes on at the rate.
-    EXPECT_EQ(ticks.due(16000), 3);
-    EXPECT_EQ(ticks.due(16000 + 1.5 * 1000 / 24), 1);
-    // A timestamp from before the last one (no clock runs backwards, but no harm if it did).
-    EXPECT_EQ(ticks.due(100), 0);
-}
-
 // A steady-state redraw allocates nothing: the second recording of the busiest kind of screen
 // (a level, with its pieces) fits in the list the first one left, and is the same list.
 TEST(WebCanvas, RecordingAFrameAgainAllocatesNothing) {
-    shell::Game game(assets::symbolInfo);
+    shell::Game game(assets::symbolDrawing);
     game.start();
     rt::Player& p = game.player();
     p.gotoAndPlay(p.names().find("matche1"));

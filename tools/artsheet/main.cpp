@@ -293,7 +293,7 @@ bool writeSheet(const std::string& path, double scale) {
             }
             auto one = [&](rt::SymbolRef ref, rt::Point at) {
                 assets::drawSymbol(c, ref, at, e.frame);
-                const rt::Rect hit = assets::symbolInfo(ref).hit;
+                const rt::Rect hit = shell::symbolPlay(ref).hit;
                 if (!hit.empty()) c.strokeRoundedRect(hit.offset(at), 0, 1, rt::rgb(0x00b7d4, 0.9f));
             };
             if (twoMatches) {
@@ -373,7 +373,7 @@ int check() {
         const rt::Point at{660, 360};
         const Box b = paintedBox([&](rt::Canvas& c) { assets::drawSymbol(c, h.ref, at, 0); }, nullptr, nullptr,
                                  h.overVeil ? 250 : 8);
-        const rt::Rect hit = assets::symbolInfo(h.ref).hit.offset(at);
+        const rt::Rect hit = shell::symbolPlay(h.ref).hit.offset(at);
         const double shadow = 12;  // soft shadows reach below and to the right
         std::snprintf(buf, sizeof buf, "drawn %d..%d x %d..%d, hit %.0f..%.0f x %.0f..%.0f", b.x0, b.x1, b.y0, b.y1, hit.x0,
                       hit.x1, hit.y0, hit.y1);
@@ -381,7 +381,7 @@ int check() {
         const bool covers = b.x0 >= hit.x0 - 2 && b.y0 >= hit.y0 - 2 && b.x1 <= hit.x1 + shadow && b.y1 <= hit.y1 + shadow;
         const bool tight = b.x0 <= hit.x0 + h.slack && b.y0 <= hit.y0 + h.slack && b.x1 >= hit.x1 - h.slack && b.y1 >= hit.y1 - h.slack;
         if (!covers || !tight) fail(h.name, buf);
-        if (assets::symbolInfo(h.ref).hit.width() < 40 || assets::symbolInfo(h.ref).hit.height() < 40) fail(h.name, "hit area under 40 px");
+        if (shell::symbolPlay(h.ref).hit.width() < 40 || shell::symbolPlay(h.ref).hit.height() < 40) fail(h.name, "hit area under 40 px");
     }
 
     // Every stage: nothing but the backdrop in the banner slot, nothing off the stage.

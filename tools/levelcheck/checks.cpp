@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "levels/catalogue.h"
+#include "levels/ranges.h"
 #include "tools/levelcheck/rules.h"
 
 namespace levelcheck {
@@ -431,8 +434,9 @@ void compareBound(std::vector<std::string>& wrong, const char* bound, int got, i
     if (got != want) wrong.push_back(std::string(bound) + " " + str(got) + " should be " + str(want) + " (" + line + ")");
 }
 
-// Every other level: the rectangle is bounded by lines of the snap slot's grid, and a vertical
-// slot's outer bound lies where the tier's table of outer bounds puts it.
+// Every other level: the rectangle is the one that board::captureRect lays on the snap slot's grid
+// with the rule's own outer bound, and a vertical slot's outer bound lies where the tier's table of
+// outer bounds puts it.
 void checkOnGrid(const LevelView& v, int r, Report& report) {
     const RuleView& rule = v.rules[static_cast<std::size_t>(r)];
     const CaptureRule& c = *rule.record;
@@ -440,65 +444,75 @@ void checkOnGrid(const LevelView& v, int r, Report& report) {
     const SlotRef ref = rule.snap->ref;
     const Place& p = v.place(ref);
     if (p.kind == PlaceKind::Narrow || !board::isSegment(ref.slot)) return;  // likewise
-    const board::Rows& rows = v.grid->rows;
+    if (ref.slot == Slot::Bottom) {
+        report(v.ruleName(r), "snap on the " + v.slotName(ref) + " slot: rectangles on the grid are laid out for vertical, top and middle snaps only");
+        return;
+    }
     const std::string column = thePlace(p) + "'s ";
-    std::vector<std::string> wrong;
+    const bool vertical = board::orientationOf(ref.slot) == board::Orientation::Vertical;
+    const bool left = vertical && rules::sideOf(ref.slot) == rules::Side::Left;
+    const bool upper = ref.slot == Slot::UpperLeft || ref.slot == Slot::UpperRight;
 
-    switch (ref.slot) {
-        case Slot::Top:
-            compareBound(wrong, "xLow", c.xLow, p.left, column + "left column");
-            compareBound(wrong, "xHigh", c.xHigh, p.right, column + "right column");
-            compareBound(wrong, "yLow", c.yLow, rows.top - rules::kAboveTopRow, "50 above the top row");
-            compareBound(wrong, "yHigh", c.yHigh, rows.upper, "the upper vertical row");
-            break;
-        case Slot::Middle:
-            compareBound(wrong, "xLow", c.xLow, p.left, column + "left column");
-            compareBound(wrong, "xHigh", c.xHigh, p.right, column + "right column");
-            compareBound(wrong, "yLow", c.yLow, rows.upper, "the upper vertical row");
-            compareBound(wrong, "yHigh", c.yHigh, rows.lower, "the lower vertical row");
-            break;
-        case Slot::Bottom:
-            report(v.ruleName(r), "snap on the " + v.slotName(ref) +
-                                      " slot: rectangles on the grid are laid out for vertical, top and middle snaps only");
-            return;
-        default: {
-            const bool upper = ref.slot == Slot::UpperLeft || ref.slot == Slot::UpperRight;
-            compareBound(wrong, "yLow", c.yLow, upper ? rows.top : rows.middle, upper ? "the top row" : "the middle row");
-            compareBound(wrong, "yHigh", c.yHigh, upper ? rows.middle : rows.bottom, upper ? "the middle row" : "the bottom row");
-            const rules::Column col{v.level->grid, p.ordinal, rules::sideOf(ref.slot)};
-            const bool left = col.side == rules::Side::Left;
-            if (left)
-                compareBound(wrong, "xHigh", c.xHigh, p.centre, column + "centre column");
-            else
-                compareBound(wrong, "xLow", c.xLow, p.centre, column + "centre column");
-            const rules::OuterBound* bound = rules::outerBoundOf(v.level->tier, col);
-            const int extent = left ? c.snap.x - c.xLow : c.xHigh - c.snap.x;  // outwards from the snap
-            const char* side = left ? " left" : " right";
-            const char* gotSide = (extent < 0) == left ? " right" : " left";
-            if (bound == nullptr) {
-                wrong.push_back(std::string("the ") + board::tierName(v.level->tier) + " levels state no outer bound for a snap on " +
-                                rules::columnName(col));
-            } else {
-                const std::string outer = std::string(left ? "xLow " : "xHigh ");
-                const int got = left ? c.xLow : c.xHigh;
-                // The bounds at the listed extents from this snap, and of those the ones the tier lists.
-                std::vector<int> atExtents, fitting;
-                for (int e : bound->extents) {
-                    const int b = left ? c.snap.x - e : c.snap.x + e;
-                    atExtents.push_back(b);
-                    if (bound->bounds.empty() || contains(bound->bounds, b)) fitting.push_back(b);
-                }
-                const std::string lies = outer + str(got) + " lies " + str(std::abs(extent)) + gotSide + " of the snap; on " +
-                                         rules::columnName(col) + ", facing " + bound->faces + ", the outer bound ";
-                if (bound->bounds.empty() && !contains(bound->extents, extent))
-                    wrong.push_back(lies + "lies " + orList(bound->extents) + side + " of the snap (" + outer + orList(atExtents) + ")");
-                else if (!bound->bounds.empty() && !contains(fitting, got))
-                    wrong.push_back(lies + "is " + outer + orList(bound->bounds) + " and lies " + orList(bound->extents) + side +
-                                    " of the snap: " +
-                                    (fitting.empty() ? "no such bound fits a snap at x " + str(c.snap.x) + ", so the " + v.grid->name +
-                                                           " grid lays out no rectangle for a snap on this column"
-                                                     : "for this snap " + outer + orList(fitting)));
+    // The grid lines of the other three bounds do not depend on the outer bound, so one that lies on
+    // the centre side of the slot is moved just past it here; the tier's table judges it below.
+    const int slotX = board::position(*v.grid, ref).x;
+    std::optional<int> outer;
+    if (vertical) outer = left ? std::min(c.xLow, slotX - 1) : std::max(c.xHigh, slotX + 1);
+    const board::CaptureRect want = board::captureRect(*v.grid, ref, outer);
+
+    // The line that each bound lies on, for the message; none for the outer bound.
+    struct Bound {
+        const char* name;
+        int got, want;
+        std::string line;
+    };
+    std::vector<Bound> bounds;
+    if (ref.slot == Slot::Top || ref.slot == Slot::Middle) {
+        const bool top = ref.slot == Slot::Top;
+        bounds = {{"xLow", c.xLow, want.xLow, column + "left column"},
+                  {"xHigh", c.xHigh, want.xHigh, column + "right column"},
+                  {"yLow", c.yLow, want.yLow, top ? "50 above the top row" : "the upper vertical row"},
+                  {"yHigh", c.yHigh, want.yHigh, top ? "the upper vertical row" : "the lower vertical row"}};
+    } else {
+        bounds = {{"yLow", c.yLow, want.yLow, upper ? "the top row" : "the middle row"},
+                  {"yHigh", c.yHigh, want.yHigh, upper ? "the middle row" : "the bottom row"}};
+        if (left)
+            bounds.push_back({"xHigh", c.xHigh, want.xHigh, column + "centre column"});
+        else
+            bounds.push_back({"xLow", c.xLow, want.xLow, column + "centre column"});
+    }
+    std::vector<std::string> wrong;
+    for (const Bound& b : bounds) compareBound(wrong, b.name, b.got, b.want, b.line);
+
+    if (vertical) {
+        const rules::Column col{v.level->grid, p.ordinal, rules::sideOf(ref.slot)};
+        const rules::OuterBound* bound = rules::outerBoundOf(v.level->tier, col);
+        const int extent = left ? c.snap.x - c.xLow : c.xHigh - c.snap.x;  // outwards from the snap
+        const char* side = left ? " left" : " right";
+        const char* gotSide = (extent < 0) == left ? " right" : " left";
+        if (bound == nullptr) {
+            wrong.push_back(std::string("the ") + board::tierName(v.level->tier) + " levels state no outer bound for a snap on " +
+                            rules::columnName(col));
+        } else {
+            const std::string outerName = std::string(left ? "xLow " : "xHigh ");
+            const int got = left ? c.xLow : c.xHigh;
+            // The bounds at the listed extents from this snap, and of those the ones the tier lists.
+            std::vector<int> atExtents, fitting;
+            for (int e : bound->extents) {
+                const int b = left ? c.snap.x - e : c.snap.x + e;
+                atExtents.push_back(b);
+                if (bound->bounds.empty() || contains(bound->bounds, b)) fitting.push_back(b);
             }
+            const std::string lies = outerName + str(got) + " lies " + str(std::abs(extent)) + gotSide + " of the snap; on " +
+                                     rules::columnName(col) + ", facing " + bound->faces + ", the outer bound ";
+            if (bound->bounds.empty() && !contains(bound->extents, extent))
+                wrong.push_back(lies + "lies " + orList(bound->extents) + side + " of the snap (" + outerName + orList(atExtents) + ")");
+            else if (!bound->bounds.empty() && !contains(fitting, got))
+                wrong.push_back(lies + "is " + outerName + orList(bound->bounds) + " and lies " + orList(bound->extents) + side +
+                                " of the snap: " +
+                                (fitting.empty() ? "no such bound fits a snap at x " + str(c.snap.x) + ", so the " + v.grid->name +
+                                                       " grid lays out no rectangle for a snap on this column"
+                                                 : "for this snap " + outerName + orList(fitting)));
         }
     }
     if (wrong.empty()) return;
@@ -627,8 +641,7 @@ void checkMediumForm(const LevelView& v, const Context&, Report& report) {
     });
 }
 
-// Medium levels 3 to 20 solve with operands from 12 to 19, sums from 25 to 35 and differences from
-// 2 to 6.
+// Medium levels 3 to 20 solve with the numbers of levels/ranges.h.
 void checkMediumRanges(const LevelView& v, const Context&, Report& report) {
     if (v.level->tier != Tier::Medium || v.grid->id != GridId::Medium) return;
     for (int r = 0; r < static_cast<int>(v.rules.size()); ++r) {
@@ -636,17 +649,17 @@ void checkMediumRanges(const LevelView& v, const Context&, Report& report) {
         if (!solved || !solved->wellFormed) continue;
         for (board::Number n : {board::Number::LeftOperand, board::Number::RightOperand}) {
             const int value = solved->number(n).value;
-            if (value < 12 || value > 19)
+            const levels::NumberRange& operands = levels::medium::kOperands;
+            if (!operands.holds(value))
                 report(v.ruleName(r), std::string("solved, the ") + board::numberName(n) + " is " + str(value) +
-                                          "; medium levels 3 to 20 solve with operands from 12 to 19");
+                                          "; medium levels 3 to 20 solve with operands from " + str(operands.low) + " to " + str(operands.high));
         }
         const int result = solved->number(board::Number::Result).value;
         const bool plus = v.level->op == '+';
-        const int low = plus ? 25 : 2;
-        const int high = plus ? 35 : 6;
-        if (result < low || result > high)
+        const levels::NumberRange& results = levels::medium::results(v.level->op);
+        if (!results.holds(result))
             report(v.ruleName(r), std::string("solved, the ") + (plus ? "sum" : "difference") + " is " + str(result) + "; medium " +
-                                      (plus ? "sums" : "differences") + " run from " + str(low) + " to " + str(high));
+                                      (plus ? "sums" : "differences") + " run from " + str(results.low) + " to " + str(results.high));
     }
 }
 

@@ -53,7 +53,11 @@ int checkAndSummarise(std::span<const board::LevelRecord> levels, std::ostream& 
     if (withContent == total) countDiffering(catalogue);
     out << '\n';
 
-    out << "levelcheck: " << withContent << " of " << total << " levels with content, " << total - withContent << " with no content yet; ";
+    out << "levelcheck: ";
+    if (withContent == total)
+        out << total << " levels; ";
+    else
+        out << withContent << " of " << total << " levels with content, " << total - withContent << " with no content yet; ";
     if (failures == 0 && differing == 0) {
         out << "all pass\n";
         return 0;

@@ -1,8 +1,8 @@
 // The level rules that are tables rather than code: which levels differ from their tier's defaults,
 // the off-grid positions of easy 2 and 3, the rectangles that easy 1 to 3 lay around their snap
-// positions, the outer bounds of every tier's capture rectangles and the medium tier's rectangles
-// row by row. The checks (checks.cpp) test level data against them; the tier figures
-// (figures.cpp) count rules by them.
+// positions and the medium tier's rectangles row by row; the outer bounds of every tier's capture
+// rectangles are levels/outer_bounds.h, which puzzlegen reads too. The checks (checks.cpp) test
+// level data against them; the tier figures (figures.cpp) count rules by them.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "board/grid.h"
 #include "board/records.h"
+#include "levels/outer_bounds.h"
 
 namespace levelcheck::rules {
 
@@ -105,37 +106,14 @@ inline constexpr AroundSnap kAroundSnap[] = {
 bool rectanglesAroundSnap(const board::LevelRecord& level);
 const AroundSnap* aroundSnap(const board::LevelRecord& level, int rule);
 
-// A top slot's rectangle begins this far above the top row.
-inline constexpr int kAboveTopRow = 50;
-
-// The outer side of a vertical snap slot's rectangle: the side away from its place's centre column.
-enum class Side : std::uint8_t { Left, Right };
-struct Column {
-    GridId grid;
-    int place;  // digit place ordinal
-    Side side;
-    friend constexpr bool operator==(Column, Column) = default;
-};
-// The vertical segment slot's column: left for upper-left and lower-left, right for the others.
-Side sideOf(board::Slot s);
-std::string columnName(Column c);  // "the first place's left column"
-
-// How far the outer bound of a vertical snap slot's rectangle lies from the snap, by the column of
-// the slot, as each tier's level rules give it, with the number of rules that the tier states.
-struct OuterBound {
-    Tier tier;
-    const char* where;  // the column: "the first place's left column"
-    const char* faces;  // what the outer side faces
-    std::vector<Column> columns;
-    std::vector<int> extents;  // the distances allowed, from the snap
-    int statedRules;
-    // The far bounds that the tier lists for the column, where it lists them: the bound is one of
-    // these and also lies at one of the extents from the snap, on the level's own grid. Empty: any
-    // bound at one of the extents.
-    std::vector<int> bounds = {};
-};
-const std::vector<OuterBound>& outerBounds();
-const OuterBound* outerBoundOf(Tier tier, Column c);
+// The outer bounds of every tier's vertical snap slots (levels/outer_bounds.h), as the checks name them.
+using levels::Column;
+using levels::columnName;
+using levels::OuterBound;
+using levels::outerBoundOf;
+using levels::outerBounds;
+using levels::Side;
+using levels::sideOf;
 
 // Where a tier states its rectangles by the row of the snap slot, each bound measured from the
 // snap: above and below it, and toward the place's centre column (a vertical slot) or to either

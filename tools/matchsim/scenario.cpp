@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/symbols.h"
 #include "shell/game.h"
 #include "shell/readout.h"
 #include "shell/symbols.h"
@@ -161,7 +160,7 @@ private:
 
 void Session::startIfNeeded() {
     if (game_) return;
-    game_ = std::make_unique<shell::Game>(assets::symbolInfo, arch_);
+    game_ = std::make_unique<shell::Game>(arch_);
     player().setAdService(&ads_);
     player().setSound(&sounds_);
     game_->start();

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,7 +25,9 @@
 
 #include "board/grid.h"
 #include "board/reading.h"
+#include "levels/outer_bounds.h"
 #include "tools/puzzlegen/cli.h"
+#include "tools/puzzlegen/emit.h"
 #include "tools/puzzlegen/tiers.h"
 
 namespace {
@@ -71,20 +74,7 @@ struct Candidate {
 
 // ---- names ----------------------------------------------------------------------------------------
 
-const char* enumName(Slot s) {
-    switch (s) {
-        case Slot::Top: return "Top";
-        case Slot::UpperLeft: return "UpperLeft";
-        case Slot::UpperRight: return "UpperRight";
-        case Slot::Middle: return "Middle";
-        case Slot::LowerLeft: return "LowerLeft";
-        case Slot::LowerRight: return "LowerRight";
-        case Slot::Bottom: return "Bottom";
-        case Slot::UpperCentre: return "UpperCentre";
-        case Slot::LowerCentre: return "LowerCentre";
-    }
-    return "?";
-}
+using puzzlegen::enumName;
 
 std::optional<Slot> parseSlot(std::string_view text) {
     for (Slot s : kSegments)
@@ -323,39 +313,6 @@ void printCandidate(const Candidate& c) {
 
 // ---- emitting a level's tables --------------------------------------------------------------------
 
-struct Rect {
-    int xLow, xHigh, yLow, yHigh;
-};
-
-// The outer bound of a vertical snap slot's rectangle, by the column class's usual choice.
-int defaultOuter(const std::string& column) {
-    if (column == "1L") return 100;
-    if (column == "1R") return 360;
-    if (column == "2L") return 390;
-    if (column == "2R") return 790;
-    if (column == "3L") return 950;
-    return 1250;
-}
-
-// A capture rectangle on the grid lines of its snap slot.
-Rect gridRect(SlotAt snap, std::optional<int> outer) {
-    const board::Grid& g = board::gridOf(kGrid);
-    const board::Place& p = g.places[static_cast<std::size_t>(snap.place - 1)];
-    const board::Rows& r = g.rows;
-    switch (snap.slot) {
-        case Slot::Top: return {p.left, p.right, r.top - 50, r.upper};
-        case Slot::Middle: return {p.left, p.right, r.upper, r.lower};
-        case Slot::Bottom: return {p.left, p.right, r.lower, r.bottom + 50};  // as a top slot's, mirrored; no puzzle uses it
-        default: break;
-    }
-    const bool upper = snap.slot == Slot::UpperLeft || snap.slot == Slot::UpperRight;
-    const int yLow = upper ? r.top : r.middle;
-    const int yHigh = upper ? r.middle : r.bottom;
-    const int bound = outer.value_or(defaultOuter(columnClass(snap)));
-    const bool left = snap.slot == Slot::UpperLeft || snap.slot == Slot::LowerLeft;
-    return left ? Rect{bound, p.centre, yLow, yHigh} : Rect{p.centre, bound, yLow, yHigh};
-}
-
 int emit(const Equation& shown, const Move& move, std::optional<int> movable, const std::string& name, std::optional<int> outer,
          std::optional<std::array<int, 4>> around) {
     const std::vector<MoveResult> moves = legalMoves(shown);
@@ -396,13 +353,26 @@ int emit(const Equation& shown, const Move& move, std::optional<int> movable, co
         std::cout << "  // " << static_cast<char>('0' + digit) << '\n';
     }
     std::cout << "};\n";
-    const Position snap = board::slot(kGrid, move.to.place, move.to.slot);
-    const Rect r = around ? Rect{snap.x - (*around)[0], snap.x + (*around)[1], snap.y - (*around)[2], snap.y + (*around)[3]}
-                          : gridRect(move.to, outer);
-    std::string label = leftSide(chosen->after);
-    std::cout << "constexpr RuleDef k" << name << "Rules[] = {\n    {" << number << ", " << r.xLow << ", " << r.xHigh << ", "
-              << r.yLow << ", " << r.yHigh << ", board::slot(G, " << move.to.place << ", " << enumName(move.to.slot) << "), \""
-              << label << "\"},\n};\n";
+    // A vertical slot's rectangle reaches its column's usual outer bound (levels/outer_bounds.h)
+    // unless --outer says otherwise.
+    std::string target;
+    if (around) {
+        target = "aroundSnap(board::slot(G, " + std::to_string(move.to.place) + ", " + enumName(move.to.slot) + ")";
+        for (int d : *around) target += ", " + std::to_string(d);
+        target += ")";
+    } else {
+        const bool vertical = board::orientationOf(move.to.slot) == board::Orientation::Vertical;
+        try {
+            target = puzzlegen::toSlotText(kGrid, "G", move.to.place, move.to.slot,
+                                           vertical ? (outer ? outer : levels::usualOuterBound(board::Tier::Easy, kGrid, move.to.place, move.to.slot))
+                                                    : std::nullopt);
+        } catch (const std::invalid_argument& e) {
+            std::cerr << "puzzlegen: " << e.what() << '\n';
+            return 1;
+        }
+    }
+    std::cout << "constexpr RuleDef k" << name << "Rules[] = {\n"
+              << puzzlegen::ruleLine(number, target, leftSide(chosen->after), text(chosen->after)) << "\n};\n";
     return 0;
 }
 

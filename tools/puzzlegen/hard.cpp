@@ -23,12 +23,16 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "board/grid.h"
+#include "levels/outer_bounds.h"
+#include "levels/ranges.h"
 #include "tools/puzzlegen/cli.h"
+#include "tools/puzzlegen/emit.h"
 #include "tools/puzzlegen/tiers.h"
 
 namespace {
@@ -46,10 +50,7 @@ constexpr int kPlaces = 6;
 constexpr std::array<Slot, board::kSlotCount> kSlotOrder = {Slot::Top,       Slot::UpperLeft,  Slot::UpperRight,  Slot::Middle,     Slot::LowerLeft,
                                                             Slot::LowerRight, Slot::Bottom,    Slot::UpperCentre, Slot::LowerCentre};
 
-// The names that levels/hard.cpp writes for the slots.
-constexpr std::array<const char*, board::kSlotCount> kSlotEnums = {"Top",       "UpperLeft",  "UpperRight",  "Middle",     "LowerLeft",
-                                                                   "LowerRight", "Bottom",    "UpperCentre", "LowerCentre"};
-const char* enumName(Slot s) { return kSlotEnums[static_cast<std::size_t>(s)]; }
+using puzzlegen::enumName;
 
 // The three numbers of an equation, as the tier's counts of moves name them.
 enum NumberIndex { kLeft, kRight, kResult };
@@ -318,9 +319,9 @@ std::string onesOf(const Equation& e) {
     return places.empty() ? "none" : places;
 }
 
-// Medium success labels have both operands from 12 to 19 (or one digit); a hard label whose
+// Medium success labels have both operands in the medium range (or one digit); a hard label whose
 // operands both lie there could meet one, so none is offered.
-bool mediumLike(const Equation& e) { return e.number(0) >= 12 && e.number(0) <= 19 && e.number(1) >= 12 && e.number(1) <= 19; }
+bool mediumLike(const Equation& e) { return levels::medium::kOperands.holds(e.number(0)) && levels::medium::kOperands.holds(e.number(1)); }
 
 bool acceptsEquation(const Filters& f, const Equation& e) {
     if (f.op && e.op != *f.op) return false;
@@ -412,41 +413,19 @@ void printPuzzle(const Puzzle& p) {
 
 // ---- emitting a level's tables ------------------------------------------------------------------
 
-// The outer bound of a vertical snap slot's rectangle, measured from the snap, by the slot's
-// column: 25 where it faces the other place of its number (onto that place's nearest column),
-// else by what it faces. The third place's right column has none: no hard snap stands there.
-struct Outer {
-    const char* column;
-    int extent;
-};
-constexpr Outer kOuterBounds[] = {
-    {"1L", 30}, {"1R", 25}, {"2L", 25}, {"2R", 35}, {"3L", 50}, {"4L", 25},
-    {"4R", 65},  // or 85
-    {"5L", 70}, {"5R", 25}, {"6L", 25}, {"6R", 20},
-};
+// Whether the tier lays out a rectangle for a snap there: a middle slot, or a vertical slot on a
+// column with an outer bound (levels/outer_bounds.h; no hard snap stands on a top or bottom slot).
+bool rectangleLaidOut(SlotAt snap) {
+    return snap.slot == Slot::Middle || levels::usualOuterBound(board::Tier::Hard, kGrid, snap.place, snap.slot).has_value();
+}
 
-struct Rect {
-    int xLow, xHigh, yLow, yHigh;
-};
-
-// A capture rectangle on the grid lines of its snap slot: 140 high, from the row above the slot to
-// the row below; a middle slot's between the place's left and right columns; a vertical slot's from
-// the place's centre column to the outer bound.
-std::optional<Rect> gridRect(SlotAt snap, std::optional<int> extent) {
-    const board::Grid& g = board::gridOf(kGrid);
-    const board::Place& p = g.places[static_cast<std::size_t>(snap.place - 1)];
-    const board::Rows& r = g.rows;
-    if (snap.slot == Slot::Middle) return Rect{p.left, p.right, r.upper, r.lower};
-    if (board::orientationOf(snap.slot) == Orientation::Horizontal) return std::nullopt;  // no hard snap stands on a top or bottom slot
-    const std::string column = columnClass(snap);
-    const auto bound = std::find_if(std::begin(kOuterBounds), std::end(kOuterBounds), [&](const Outer& o) { return column == o.column; });
-    if (bound == std::end(kOuterBounds)) return std::nullopt;
-    const int out = extent.value_or(bound->extent);
-    const bool upper = snap.slot == Slot::UpperLeft || snap.slot == Slot::UpperRight;
-    const int yLow = upper ? r.top : r.middle;
-    const int yHigh = upper ? r.middle : r.bottom;
-    const board::Position at = board::slot(kGrid, snap.place, snap.slot);
-    return column.back() == 'L' ? Rect{at.x - out, p.centre, yLow, yHigh} : Rect{p.centre, at.x + out, yLow, yHigh};
+// The outer bound of a vertical snap's rectangle: its column's usual one, or `extent` from the
+// slot when --extent gives it; none for a middle slot.
+std::optional<int> outerBound(SlotAt snap, std::optional<int> extent) {
+    if (snap.slot == Slot::Middle) return std::nullopt;
+    if (!extent) return levels::usualOuterBound(board::Tier::Hard, kGrid, snap.place, snap.slot);
+    const int x = board::slot(kGrid, snap.place, snap.slot).x;
+    return columnClass(snap).back() == 'L' ? x - *extent : x + *extent;
 }
 
 // A place's pieces in listing order; `moved` at piece number `number` when it stands here.
@@ -535,15 +514,18 @@ int emit(const Equation& shown, const std::vector<SlotPair>& wanted, int level, 
     std::cout << "};\nconstexpr RuleDef " << name << "Rules[] = {\n";
     std::vector<std::pair<int, std::string>> rules;  // piece number, line
     for (const Move& m : chosen) {
-        const std::optional<Rect> r = gridRect(m.to, extent);
-        if (!r) {
+        if (!rectangleLaidOut(m.to)) {
             std::cerr << "puzzlegen: no hard rectangle is laid out for a snap on " << columnClass(m.to) << '\n';
             return 1;
         }
         const int piece = std::find_if(listing.numbers.begin(), listing.numbers.end(), [&](const auto& x) { return x.first == m.from; })->second;
-        rules.push_back({piece, "    {" + std::to_string(piece) + ", " + std::to_string(r->xLow) + ", " + std::to_string(r->xHigh) + ", " +
-                                    std::to_string(r->yLow) + ", " + std::to_string(r->yHigh) + ", board::slot(G, " + std::to_string(m.to.place) +
-                                    ", " + enumName(m.to.slot) + "), \"" + m.after.leftSide() + "\"},\n"});
+        try {
+            const std::string target = puzzlegen::toSlotText(kGrid, "G", m.to.place, m.to.slot, outerBound(m.to, extent));
+            rules.push_back({piece, puzzlegen::ruleLine(piece, target, m.after.leftSide(), m.after.text()) + "\n"});
+        } catch (const std::invalid_argument& e) {
+            std::cerr << "puzzlegen: " << e.what() << '\n';
+            return 1;
+        }
     }
     // By ascending piece number; the two rules of one piece in the order given.
     std::stable_sort(rules.begin(), rules.end(), [](const auto& x, const auto& y) { return x.first < y.first; });

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,7 +30,10 @@
 
 #include "board/grid.h"
 #include "board/reading.h"
+#include "levels/outer_bounds.h"
+#include "levels/ranges.h"
 #include "tools/puzzlegen/cli.h"
+#include "tools/puzzlegen/emit.h"
 #include "tools/puzzlegen/tiers.h"
 
 namespace {
@@ -125,20 +129,7 @@ struct Move {
     SlotAt from, to;
 };
 
-// The slot's name in level tables: "upper-left" becomes UpperLeft, "upper centre" UpperCentre.
-std::string enumName(Slot s) {
-    std::string name;
-    bool capital = true;
-    for (const char* c = board::slotName(s); *c != '\0'; ++c) {
-        if (*c == '-' || *c == ' ') {
-            capital = true;
-            continue;
-        }
-        name += capital ? static_cast<char>(*c - 'a' + 'A') : *c;
-        capital = false;
-    }
-    return name;
-}
+using puzzlegen::enumName;
 
 std::optional<SlotAt> parseSlotAt(std::string_view t) {
     if (t.size() < 3 || t[1] != ':' || t[0] < '1' || t[0] > '4') return std::nullopt;
@@ -248,12 +239,11 @@ Kind kindOf(GridId grid, const Move& m) {
     return fromResult || toResult ? Kind::Result : Kind::Operands;
 }
 
-// The snap columns whose rectangles the tier lays out, by grid.
+// The snaps whose rectangles the tier lays out: a middle slot's, and a vertical slot's on a column
+// that has an outer bound on the grid (levels/outer_bounds.h).
 bool snapLaidOut(GridId grid, const Move& m) {
-    const std::string c = columnClass(m.to);
     if (m.to.slot == Slot::Middle) return m.from.slot == Slot::Middle && m.from.place != m.to.place && !(grid == GridId::Medium && m.to.place == 3);
-    if (grid == GridId::MediumOneDigit) return c == "2R";
-    return c == "1L" || c == "2L" || c == "4L" || c == "1R" || c == "2R" || c == "4R";
+    return levels::usualOuterBound(board::Tier::Medium, grid, m.to.place, m.to.slot).has_value();
 }
 
 // The digit changes of a move, "9>3, 9>8", in the order home place, snap place.
@@ -278,8 +268,7 @@ bool inRanges(const Equation& solved) {
     using enum board::Number;
     if (solved.grid == GridId::MediumOneDigit) return true;  // a + b = 1c: the form is the range
     const int a = solved.value(LeftOperand), b = solved.value(RightOperand), c = solved.value(Result);
-    if (a < 12 || a > 19 || b < 12 || b > 19) return false;
-    return solved.op == '+' ? c >= 25 && c <= 35 : c >= 2 && c <= 6;
+    return levels::medium::kOperands.holds(a) && levels::medium::kOperands.holds(b) && levels::medium::results(solved.op).holds(c);
 }
 
 struct Candidate {
@@ -389,33 +378,6 @@ void printCandidate(const Candidate& c) {
 
 // ---- emitting a level's tables --------------------------------------------------------------------
 
-// The outer bound of a vertical snap slot's rectangle, by its column's first listed value.
-int defaultOuter(GridId grid, const std::string& column) {
-    if (grid == GridId::MediumOneDigit) return 775;
-    if (column == "1L") return 55;
-    if (column == "2L") return 475;
-    if (column == "4L") return 1040;
-    if (column == "1R") return 295;
-    if (column == "2R") return 710;
-    return 1280;
-}
-
-struct Rect {
-    int xLow, xHigh, yLow, yHigh;
-};
-
-Rect gridRect(GridId grid, SlotAt snap, std::optional<int> outer) {
-    const board::Grid& g = board::gridOf(grid);
-    const board::Place& p = g.places[static_cast<std::size_t>(board::placeIndex(g, board::PlaceKind::Digit, snap.place))];
-    const board::Rows& r = g.rows;
-    if (snap.slot == Slot::Middle) return {p.left, p.right, r.upper, r.lower};
-    const bool upper = snap.slot == Slot::UpperLeft || snap.slot == Slot::UpperRight;
-    const bool left = snap.slot == Slot::UpperLeft || snap.slot == Slot::LowerLeft;
-    const int bound = outer.value_or(defaultOuter(grid, columnClass(snap)));
-    const int yLow = upper ? r.top : r.middle, yHigh = upper ? r.middle : r.bottom;
-    return left ? Rect{bound, p.centre, yLow, yHigh} : Rect{p.centre, bound, yLow, yHigh};
-}
-
 // Prints the PieceDef and RuleDef tables of a level that accepts `moves` (one per movable piece).
 int emit(const Equation& shown, const std::vector<Move>& moves, const std::string& name, const std::vector<int>& outers) {
     const std::vector<TrueMove> all = trueMoves(shown);
@@ -462,14 +424,25 @@ int emit(const Equation& shown, const std::vector<Move>& moves, const std::strin
             std::cout << row << std::string(row.size() < 104 ? 104 - row.size() : 1, ' ') << (k == 0 ? "// " + comment : "//") << '\n';
         }
     }
-    std::cout << "};\nconstexpr RuleDef k" << name << "Rules[] = {\n";
+    // A vertical slot's rectangle reaches its column's usual outer bound (levels/outer_bounds.h)
+    // unless --outer says otherwise.
+    std::vector<std::string> rules;
     for (std::size_t k = 0; k < moves.size(); ++k) {
-        const std::optional<int> outer = k < outers.size() ? std::optional(outers[k]) : std::nullopt;
-        const Rect r = gridRect(shown.grid, moves[k].to, outer);
-        std::cout << "    {" << movable[k] << ", " << r.xLow << ", " << r.xHigh << ", " << r.yLow << ", " << r.yHigh << ", board::slot(" << grid << ", "
-                  << moves[k].to.place << ", " << enumName(moves[k].to.slot) << "), \"" << leftSide(solved[k]) << "\"},  // "
-                  << text(solved[k]) << '\n';
+        const SlotAt to = moves[k].to;
+        const std::optional<int> given = k < outers.size() ? std::optional(outers[k]) : std::nullopt;
+        const bool vertical = board::orientationOf(to.slot) == board::Orientation::Vertical;
+        try {
+            const std::string target = puzzlegen::toSlotText(shown.grid, grid, to.place, to.slot,
+                                                             vertical ? (given ? given : levels::usualOuterBound(board::Tier::Medium, shown.grid, to.place, to.slot))
+                                                                      : std::nullopt);
+            rules.push_back(puzzlegen::ruleLine(movable[k], target, leftSide(solved[k]), text(solved[k])));
+        } catch (const std::invalid_argument& e) {
+            std::cerr << "puzzlegen: " << e.what() << '\n';
+            return 1;
+        }
     }
+    std::cout << "};\nconstexpr RuleDef k" << name << "Rules[] = {\n";
+    for (const std::string& line : rules) std::cout << line << '\n';
     std::cout << "};\n";
     return 0;
 }
