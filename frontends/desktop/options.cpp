@@ -121,22 +121,22 @@ std::span<const OptionSpec> optionTable() { return kOptions; }
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         for (const OptionSpec& o : kOptions)
-            if (arg == o.name || (!o.alias.empty() && arg == o.alias)) spec = &o;
-        if (!spec) {
+            if (arg == o.name || (!o.alias.empty() && arg == o.alias)) option = &o;
+        if (!option) {
             error = "unknown option \"" + std::string(arg) + "\"";
             return false;
         }
         std::string_view value;
-        if (!spec->value.empty()) {
+        if (!option->value.empty()) {
             if (i + 1 >= argc) {
                 error = std::string(arg) + " needs a value";
                 return false;
             }
             value = argv[++i];
         }
-        if (!spec->take(value, options, error)) return false;
+        if (!option->take(value, options, error)) return false;
     }
     return true;
 }
