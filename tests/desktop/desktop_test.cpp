@@ -47,28 +47,28 @@ TEST(DesktopOptions, Defaults) {
 TEST(DesktopOptions, TheUsageListsEveryOptionItTakes) {
     const std::string usage = desktop::usage();
     ASSERT_FALSE(desktop::optionTable().empty());
-    for (const desktop::OptionSpec& spec : desktop::optionTable()) {
-        const std::string name(spec.name);
-        EXPECT_EQ(spec.value.empty(), spec.example.empty()) << name;
+    for (const desktop::OptionSpec& option : desktop::optionTable()) {
+        const std::string name(option.name);
+        EXPECT_EQ(option.value.empty(), option.example.empty()) << name;
         std::vector<std::string> spellings{name};
-        if (!spec.alias.empty()) spellings.emplace_back(spec.alias);
+        if (!option.alias.empty()) spellings.emplace_back(option.alias);
         for (const std::string& spelling : spellings) {
             std::vector<const char*> args{spelling.c_str()};
-            const std::string example(spec.example);
-            if (!spec.value.empty()) args.push_back(example.c_str());
+            const std::string example(option.example);
+            if (!option.value.empty()) args.push_back(example.c_str());
             Options o;
             std::string error;
             EXPECT_TRUE(parse(args, o, error)) << spelling << ": " << error;
-            if (!spec.value.empty()) {
+            if (!option.value.empty()) {
                 EXPECT_FALSE(parse({spelling.c_str()}, o, error)) << spelling << " without its value";
             }
         }
         std::string shown = "  " + name;
-        if (!spec.alias.empty()) shown += ", " + std::string(spec.alias);
-        if (!spec.value.empty()) shown += " " + std::string(spec.value);
+        if (!option.alias.empty()) shown += ", " + std::string(option.alias);
+        if (!option.value.empty()) shown += " " + std::string(option.value);
         EXPECT_NE(usage.find(shown + " "), std::string::npos) << shown;
         const std::string synopsis = usage.substr(0, usage.find("\n  -"));  // the lines above the list
-        const std::string inSynopsis = name + (spec.value.empty() ? "" : " " + std::string(spec.value));
+        const std::string inSynopsis = name + (option.value.empty() ? "" : " " + std::string(option.value));
         EXPECT_TRUE(synopsis.find("[" + inSynopsis) != std::string::npos || synopsis.find(" " + inSynopsis) != std::string::npos)
             << name << " is missing from the synopsis";
     }
