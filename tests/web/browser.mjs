@@ -191,6 +191,16 @@ async function stopFrameLog(page, log, what) {
   return { slow };
 }
 
+// matche1_6 dragged by mouse from where it stands to easy 1's first snap, in four moves.
+async function mouseDragToFirstSnap(page) {
+  const from = await toClient(page, await position(page, 'matche1_6'));
+  const to = await toClient(page, { x: 165, y: 390 });
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(to.x, to.y, { steps: 4 });
+  await page.mouse.up();
+}
+
 // The success sequence of easy 1's first rule: it starts within one pass and holds on its stop frame.
 async function expectSolvedEasy1(page) {
   await waitForState(page, /^frame 35 held .* screen matche1 /, 'the success sequence 6+3 did not hold');
@@ -367,12 +377,7 @@ test('a screen reader: the canvas labelled, the live region says the screen, the
     await hears('Main menu', 'at start');
     await clickOn(page, 'easy');
     await hears('Easy 1: 5 + 9 = 9', 'easy 1 entered');
-    const from = await toClient(page, await position(page, 'matche1_6'));
-    const to = await toClient(page, { x: 165, y: 390 });
-    await page.mouse.move(from.x, from.y);
-    await page.mouse.down();
-    await page.mouse.move(to.x, to.y, { steps: 4 });
-    await page.mouse.up();
+    await mouseDragToFirstSnap(page);
     await hears('Solved: 6 + 3 = 9', 'easy 1 solved');
     // The level's loops say nothing more; the next level says its own equation.
     await page.waitForTimeout(300);
@@ -490,12 +495,7 @@ test('sound: Web Audio starts on the first press and plays the cues; none with ?
     await waitForState(page, / screen matche1 /, 'Easy did not open easy 1');
     const audible = await engine.audioOutput(page);
     if (audible) await until(page, () => window.cuesStarted >= 1, null, 'the press on Easy played no tap');
-    const from = await toClient(page, await position(page, 'matche1_6'));
-    const to = await toClient(page, { x: 165, y: 390 });
-    await page.mouse.move(from.x, from.y);
-    await page.mouse.down();
-    await page.mouse.move(to.x, to.y, { steps: 4 });
-    await page.mouse.up();
+    await mouseDragToFirstSnap(page);
     await waitForState(page, /^frame 35 held /, 'the drag did not solve easy 1');
     // tap, tick, click, chime
     if (audible) await until(page, () => window.cuesStarted >= 4, null, async () => `${await page.evaluate(() => window.cuesStarted)} cues, not 4`);
