@@ -137,12 +137,13 @@ private:
     Layout layout_;
     rt::StillBackdrop still_;    // the screen's still backdrops, as last drawn
     bool backdropKept_ = false;  // the backdrop canvas holds them at this layout
-    // The drag's canvases above the stage: where each is drawn and where the page shows it.
+    // The drag's canvases above the stage, and where the page shows each.
     struct PageLayer {
         Surface surface;
-        rt::PixelRect drawn{}, shown{};
+        rt::PixelRect shown{};
     };
     PageLayer lifted_{Surface::Layer}, patch_{Surface::Patch};
+    rt::PixelRect patchDrawn_{};  // what the patch canvas holds
     void place(PageLayer& layer, rt::PixelRect at);
     middle::Regions regions_{};
     middle::TickClock ticks_;
@@ -376,11 +377,11 @@ void App::keepBackdrop() {
 rt::PixelRect App::drawPatch(const rt::StageFit& fit, bool beneathChanged) {
     const rt::Player& p = player();
     const rt::Rect from = rt::intersect(p.liftedFrom(), rt::kStageRect);
-    if (p.lifted() == rt::kNoInstance || from.empty()) return patch_.drawn = {};
+    if (p.lifted() == rt::kNoInstance || from.empty()) return patchDrawn_ = {};
     const rt::PixelRect region = grown(rt::devicePixels(from, fit, layout_.width, layout_.height), fit);
-    if (region.empty() || (region == patch_.drawn && !beneathChanged)) return patch_.drawn = region;
+    if (region.empty() || (region == patchDrawn_ && !beneathChanged)) return patchDrawn_ = region;
     if (!backdropKept_) drawBackdrop();
-    patch_.drawn = region;
+    patchDrawn_ = region;
     canvas_.target(Surface::Patch, region.w, region.h);
     canvas_.save();
     canvas_.translate(-region.x, -region.y);

@@ -43,19 +43,31 @@ function copySite(site) {
   return dir;
 }
 
-// python3's static server on a free port of the loopback interface.
+// python3's static server on a free port of the loopback interface, with every request that
+// reaches it taken from its log on stderr ('... "GET /sw.js HTTP/1.1" 200 -'): path (its query
+// dropped) and status.
 function serve(dir) {
   return new Promise((resolve, reject) => {
     const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
       { stdio: ['ignore', 'pipe', 'pipe'] });
-    let out = '';
+    const requests = [];
+    let out = '', log = '';
+    server.stderr.on('data', (chunk) => {
+      log += chunk;
+      const lines = log.split('\n');
+      log = lines.pop();
+      for (const line of lines) {
+        const m = line.match(/"([A-Z]+) (\S+) HTTP\/[\d.]+" (\d{3})/);
+        if (m) requests.push({ method: m[1], path: m[2].split('?')[0], status: Number(m[3]) });
+      }
+    });
     const timer = setTimeout(() => reject(new Error('the static server did not start: ' + out)), 10000);
     server.stdout.on('data', (chunk) => {
       out += chunk;
       const port = out.match(/port (\d+)/);
       if (port) {
         clearTimeout(timer);
-        resolve({ server, origin: `http://127.0.0.1:${port[1]}` });
+        resolve({ server, origin: `http://127.0.0.1:${port[1]}`, requests });
       }
     });
     server.on('exit', (code) => reject(new Error(`the static server exited (${code}): ${out}`)));
@@ -607,36 +619,6 @@ test('installable: the manifest of a fullscreen landscape game, its icons PNGs o
 
 const FIRST_VISIT_BUDGET = 150000;  // bytes, gzip -9, as tests/web/size_check.sh counts them
 
-// python3's static server on a free port, as serve() starts it, with every request that reaches it
-// taken from its log on stderr ('... "GET /sw.js HTTP/1.1" 200 -'): path (its query dropped) and status.
-function serveRecorded(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-      { stdio: ['ignore', 'pipe', 'pipe'] });
-    const requests = [];
-    let out = '', log = '';
-    server.stderr.on('data', (chunk) => {
-      log += chunk;
-      const lines = log.split('\n');
-      log = lines.pop();
-      for (const line of lines) {
-        const m = line.match(/"([A-Z]+) (\S+) HTTP\/[\d.]+" (\d{3})/);
-        if (m) requests.push({ method: m[1], path: m[2].split('?')[0], status: Number(m[3]) });
-      }
-    });
-    const timer = setTimeout(() => reject(new Error('the static server did not start: ' + out)), 10000);
-    server.stdout.on('data', (chunk) => {
-      out += chunk;
-      const port = out.match(/port (\d+)/);
-      if (port) {
-        clearTimeout(timer);
-        resolve({ server, origin: `http://127.0.0.1:${port[1]}`, requests });
-      }
-    });
-    server.on('exit', (code) => reject(new Error(`the static server exited (${code}): ${out}`)));
-  });
-}
-
 // The file of the site that a path names ('/' is index.html), and its size at gzip -9.
 const siteFile = (p) => (p.endsWith('/') ? p + 'index.html' : p).replace(/^\//, '');
 function gzipSize(file) {
@@ -647,7 +629,7 @@ function gzipSize(file) {
 
 test('first visit: every file with a body once, the page, its worker and all the worker keeps within 150,000 bytes gzip -9',
   { viewport: { width: 1320, height: 720 } }, async (_unused, _origin, { site }) => {
-    const { server, origin, requests } = await serveRecorded(site);
+    const { server, origin, requests } = await serve(site);
     const { page, context } = await engine.newPage({ viewport: { width: 1320, height: 720 } });
     const problems = [];
     watch(page, origin, problems);
