@@ -4,7 +4,8 @@
 //     manpage TEMPLATE OUTPUT
 //
 // The template's line `.\" options: synopsis` becomes the synopsis, `.\" options: list` the
-// OPTIONS entries; a template without either is an error (exit 1).
+// player's options and `.\" options: testing` the testing ones; a template without any of the
+// three is an error (exit 1).
 #include "frontends/desktop/options.h"
 
 #include <fstream>
@@ -27,22 +28,28 @@ std::string roff(std::string_view s) {
 std::string synopsis() {
     std::string alone;
     std::string out = ".B matchfix\n";
+    bool anyTesting = false;
     for (const desktop::OptionSpec& o : desktop::optionTable()) {
         if (o.alone) {
             alone += (alone.empty() ? "" : " \" | \" ") + roff(o.name);
+        } else if (o.testing) {
+            anyTesting = true;
         } else if (o.value.empty()) {
             out += ".RB [ " + roff(o.name) + " ]\n";
         } else {
             out += ".RB [ " + roff(o.name) + "\n.IR " + std::string(o.value) + " ]\n";
         }
     }
+    if (anyTesting) out += ".RI [ \"" + std::string(desktop::kTestingOptions) + "\" ...]\n";
     if (!alone.empty()) out += ".br\n.B matchfix\n.BR " + alone + "\n";
     return out;
 }
 
-std::string list() {
+// The entries of the player's options, or of the testing ones.
+std::string list(bool testing) {
     std::string out;
     for (const desktop::OptionSpec& o : desktop::optionTable()) {
+        if (o.testing != testing) continue;
         out += ".TP\n";
         if (!o.value.empty())
             out += ".BI " + roff(o.name) + " \" " + std::string(o.value) + "\"\n";
@@ -68,20 +75,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ostringstream page;
-    bool wroteSynopsis = false, wroteList = false;
+    bool wroteSynopsis = false, wroteList = false, wroteTesting = false;
     for (std::string line; std::getline(in, line);) {
         if (line == ".\\\" options: synopsis") {
             page << synopsis();
             wroteSynopsis = true;
         } else if (line == ".\\\" options: list") {
-            page << list();
+            page << list(false);
             wroteList = true;
+        } else if (line == ".\\\" options: testing") {
+            page << list(true);
+            wroteTesting = true;
         } else {
             page << line << "\n";
         }
     }
-    if (!wroteSynopsis || !wroteList) {
-        std::cerr << "manpage: " << argv[1] << " lacks the line .\\\" options: " << (wroteSynopsis ? "list" : "synopsis") << "\n";
+    if (!wroteSynopsis || !wroteList || !wroteTesting) {
+        std::cerr << "manpage: " << argv[1] << " lacks the line .\\\" options: "
+                  << (!wroteSynopsis ? "synopsis" : !wroteList ? "list" : "testing") << "\n";
         return 1;
     }
     std::ofstream out(argv[2], std::ios::binary);
