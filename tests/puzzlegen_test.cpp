@@ -103,7 +103,7 @@ TEST(PuzzlegenNumbers, EveryNumberIsReadWholeWithinItsRange) {
 }
 
 // Random command lines, each a known good one with words put in, changed or taken out: options of
-// every tier with numbers at and past their edges, equations and slots of every form. Each must
+// every tier with numbers at and past the edges of every range, equations and slots of every form. Each must
 // end in a status of its own (0 done, 1 an emit that cannot be made, 2 a malformed command line)
 // with a message for each failure; the sanitizers (the sanitize preset) stop at any overflow or
 // bad access on the way.
@@ -116,6 +116,11 @@ TEST(PuzzlegenNumbers, RandomCommandLinesAreReadWithoutAFault) {
         {"medium", "--level", "7", "--column", "1L", "--move", "operands", "--unique"},
         {"hard", "--level", "11", "--unique"},
     };
+    // The options that take numbers, and numbers at and past the edges of every range.
+    const std::vector<std::string> numberOptions = {"--level", "--pieces", "--movable", "--from-place", "--max-others",
+                                                    "--outer", "--around", "--extent"};
+    const std::vector<std::string> numbers = {"-1", "0", "1", "3", "20", "21", "32", "42", "43", "720", "721", "1320", "1321",
+                                              "2147483647", "2147483648", "-2147483648", "4294967297", "99999999999999999999"};
     const std::vector<std::string> options = {
         "--level",  "--pieces", "--op",     "--kind",     "--move",   "--snap",  "--column", "--from-place", "--movable",
         "--unique", "--max-others", "--left", "--avoid", "--shown", "--no-sign-fix", "--emit", "--name", "--outer",
@@ -138,10 +143,11 @@ TEST(PuzzlegenNumbers, RandomCommandLinesAreReadWithoutAFault) {
         std::vector<std::string> args = bases[random() % bases.size()];
         for (int edits = 1 + static_cast<int>(random() % 4); edits > 0; --edits) {
             const std::size_t at = random() % (args.size() + 1);
-            switch (random() % 4) {
-                case 0: args.insert(args.begin() + static_cast<std::ptrdiff_t>(at), {pick(options), pick(values)}); break;
-                case 1: args.insert(args.begin() + static_cast<std::ptrdiff_t>(at), pick(values)); break;
-                case 2:
+            switch (random() % 5) {
+                case 0: args.insert(args.begin() + static_cast<std::ptrdiff_t>(at), {pick(numberOptions), pick(numbers)}); break;
+                case 1: args.insert(args.begin() + static_cast<std::ptrdiff_t>(at), {pick(options), pick(values)}); break;
+                case 2: args.insert(args.begin() + static_cast<std::ptrdiff_t>(at), pick(random() % 2 ? values : numbers)); break;
+                case 3:
                     if (at < args.size()) args[at] = pick(random() % 2 ? values : options);
                     break;
                 default:
