@@ -3,36 +3,13 @@
 // searches themselves are left out (Searches::Skip): they take seconds and read no numbers.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tools/puzzlegen/tiers.h"
+#include "tests/puzzlegen_run.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-// Runs `puzzlegen ARGS...` in-process, its standard output and error caught.
-Outcome run(const std::vector<std::string>& args) {
-    std::vector<std::string> words = {"puzzlegen"};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    std::ostringstream out, err;
-    std::streambuf* const oldOut = std::cout.rdbuf(out.rdbuf());
-    std::streambuf* const oldErr = std::cerr.rdbuf(err.rdbuf());
-    const int status = puzzlegen::run(static_cast<int>(words.size()), argv.data(), puzzlegen::Searches::Skip);
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
-    return {status, out.str(), err.str()};
-}
 
 std::string joined(const std::vector<std::string>& args) {
     std::string s;
@@ -92,7 +69,7 @@ TEST(PuzzlegenNumbers, EveryNumberIsReadWholeWithinItsRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(joined(c.args));
-        const Outcome o = run(c.args);
+        const PuzzlegenOutcome o = runPuzzlegen(c.args);
         if (c.range) {
             EXPECT_EQ(o.status, 2);
             EXPECT_EQ(o.err.rfind("puzzlegen: " + std::string(c.range) + ", not \"", 0), 0u) << o.err;
@@ -154,7 +131,7 @@ TEST(PuzzlegenNumbers, RandomCommandLinesAreReadWithoutAFault) {
                     if (at < args.size()) args.erase(args.begin() + static_cast<std::ptrdiff_t>(at));
             }
         }
-        const Outcome o = run(args);
+        const PuzzlegenOutcome o = runPuzzlegen(args);
         SCOPED_TRACE(joined(args));
         ASSERT_TRUE(o.status == 0 || o.status == 1 || o.status == 2) << o.status;
         if (o.status != 0) {

@@ -4,15 +4,13 @@
 // of its own (1 an emit that cannot be made, 2 a malformed command line) with a message; the
 // sanitizers stop at any overflow or bad access on the way.
 #include <cstdint>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tools/puzzlegen/tiers.h"
+#include "tests/puzzlegen_run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> words = {"puzzlegen"};
+    std::vector<std::string> words;
     std::string word;
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] != '\n') {
@@ -24,16 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (words.size() > 64) return -1;  // past any command line worth trying
     }
     if (!word.empty()) words.push_back(word);
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-
-    std::ostringstream out, err;
-    std::streambuf* const oldOut = std::cout.rdbuf(out.rdbuf());
-    std::streambuf* const oldErr = std::cerr.rdbuf(err.rdbuf());
-    const int status = puzzlegen::run(static_cast<int>(words.size()), argv.data(), puzzlegen::Searches::Skip);
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
-    if (status < 0 || status > 2 || (status != 0 && err.str().empty())) __builtin_trap();
+    const PuzzlegenOutcome o = runPuzzlegen(words);
+    if (o.status < 0 || o.status > 2 || (o.status != 0 && o.err.empty())) __builtin_trap();
     return 0;
 }
