@@ -96,7 +96,9 @@ expect 0 'a 1x1 window is smaller than the game takes; it is 640x360' "$window -
 
 # ---- standard output that cannot be written --------------------------------------------------------
 # Every program that prints, by what it prints: each row runs once into a full device and once with
-# standard output closed. PROGRAM-ARGUMENTS | MESSAGE (on stderr; exit status 2 for all).
+# standard output closed. PROGRAM-ARGUMENTS | MESSAGE (on stderr; exit status 2 for all). The
+# window's --log-overlay prints only as the phone menu opens or closes, which takes keys that the
+# dummy driver cannot send; it writes through the same standard output as the other logs.
 while IFS='|' read -r command message; do
     [ -n "$command" ] || continue
     for output in '>/dev/full' '>&-'; do
