@@ -5,48 +5,57 @@
 // started once its first frame is drawn (library.js then sets window.matchfix); nothing here acts
 // after that, and nothing here runs on the way to the first frame but adding three listeners.
 //
-// The Reload fetches matchfix.js and matchfix.wasm again past every cache (cache: 'reload'): the
-// service worker answers such a request from the network and keeps the answer in place of its copy
-// when it matches the build, and the browser's HTTP cache takes the fresh copy too. Then the page
-// loads again. At the failure itself the worker is told to check what it keeps and drop what no
-// longer matches the build, so that the browser's own reload finds no bad copy either.
+// At the failure itself the service worker (if one keeps the game) is told to check what it keeps
+// and drop what no longer matches the build, so that even the browser's own reload finds no bad
+// copy. The Reload, once that is done, fetches matchfix.js and matchfix.wasm again past every
+// cache (cache: 'reload'): the worker answers such a request from the network and keeps the answer
+// in place of its copy when it matches the build, and the browser's HTTP cache, which may hold a
+// copy cut short, takes the fresh one too. Then the page loads again.
 'use strict';
 (function () {
   var failed = false;
-  var worker = function () {
+  // The worker told to check what it keeps ('checked' when done), or nothing to wait for.
+  var check = function () {
     var sw = navigator.serviceWorker;
-    return sw ? sw.getRegistration().then(function (registration) {
-      return registration && registration.active;
-    }) : Promise.resolve(null);
-  };
-
-  var reload = function (button) {
-    button.disabled = true;
-    button.textContent = 'Reloading\u2026';
-    var fresh = ['matchfix.js', 'matchfix.wasm'].map(function (file) {
-      return fetch(file, { cache: 'reload' }).then(function (response) {
-        return response.arrayBuffer();
+    if (!sw) return Promise.resolve();
+    return sw.getRegistration().then(function (registration) {
+      var active = registration && registration.active;
+      if (!active) return;
+      return new Promise(function (done) {
+        var channel = new MessageChannel();
+        channel.port1.onmessage = done;
+        active.postMessage('check', [channel.port2]);
       });
     });
-    // A network that never answers must not keep the page from trying.
+  };
+
+  var reload = function (button, checked) {
+    button.disabled = true;
+    button.textContent = 'Reloading\u2026';
+    var fresh = checked.then(function () {
+      return Promise.all(['matchfix.js', 'matchfix.wasm'].map(function (file) {
+        return fetch(file, { cache: 'reload' }).then(function (response) {
+          return response.arrayBuffer();
+        });
+      }));
+    });
+    // A worker or a network that never answers must not keep the page from trying.
     var patience = new Promise(function (done) {
       setTimeout(done, 10000);
     });
     var again = function () {
       location.reload();
     };
-    Promise.race([Promise.all(fresh), patience]).then(again, again);
+    Promise.race([fresh, patience]).then(again, again);
   };
 
   var fail = function () {
     if (failed || 'matchfix' in window || typeof WebAssembly !== 'object') return;
     failed = true;
-    worker().then(function (active) {
-      if (active) active.postMessage('check');
-    }).catch(function () {});
+    var checked = check().catch(function () {});
     var button = document.getElementById('reload');
     button.addEventListener('click', function () {
-      reload(button);
+      reload(button, checked);
     });
     document.getElementById('failed').hidden = false;
     button.focus();

@@ -842,19 +842,24 @@ test("a failed first visit (matchfix.js or matchfix.wasm missing, cut short or a
 // The worker's kept copy made bad behind its back (as a broken disk or an earlier worker would
 // leave it): the page that it answers says so, and one reload (the page's own Reload, or the
 // browser's once the page has had the worker drop the bad copy) plays again, the copy replaced.
+// With `portal`, the network first answers the dropped file with a portal's page: the page says
+// so again, and the worker keeps nothing in its place.
 const CACHE_FAULTS = [
   { file: 'matchfix.wasm', bad: 'junk', by: 'Reload' },
   { file: 'matchfix.js', bad: 'cut short', by: 'Reload' },
   { file: 'matchfix.wasm', bad: 'cut short', by: "the browser's reload" },
+  { file: 'matchfix.wasm', bad: 'junk', by: 'Reload', portal: true },
 ];
 
 test("a bad copy in the worker's cache (matchfix.wasm junk or cut short, matchfix.js cut short) says it could " +
-  'not load, and recovers within one reload, the copy replaced by the build\'s',
-  { viewport: { width: 1320, height: 720 } }, async (page, origin, { site, problems }) => {
+  "not load, and recovers within one reload, the copy replaced by the build's; a portal's page in its place is not kept",
+  { viewport: { width: 1320, height: 720 } }, async (page, origin, { site, served, problems }) => {
     await open(page, origin + '/');
     await workerTakes(page);
-    for (const { file, bad, by } of CACHE_FAULTS) {
-      const what = `${file} ${bad} in the cache, then ${by}`;
+    const keptCopy = (f) => page.evaluate(async (name) => (await caches.open((await caches.keys())[0])).match(name)
+      .then((hit) => hit !== undefined), f);
+    for (const { file, bad, by, portal } of CACHE_FAULTS) {
+      const what = `${file} ${bad} in the cache${portal ? ", a portal's page from the network" : ''}, then ${by}`;
       await page.evaluate(async ({ file, bad }) => {
         const cache = await caches.open((await caches.keys())[0]);
         const kept = await cache.match(file);
@@ -864,19 +869,26 @@ test("a bad copy in the worker's cache (matchfix.wasm junk or cut short, matchfi
       }, { file, bad });
       await page.reload();
       await expectCouldNotLoad(page, what);
-      if (by === 'Reload') {
-        takeProblems(problems);
-        await page.keyboard.press('Enter');
-      } else {
-        // The page has told the worker: the bad copy goes.
-        await until(page, async (f) => (await (await caches.open((await caches.keys())[0])).match(f)) === undefined, file,
-          `${what}: the worker kept the bad copy`);
+      // The page has told the worker: the bad copy goes.
+      if (by !== 'Reload' || portal) {
+        for (const deadline = Date.now() + 5000; await keptCopy(file); await page.waitForTimeout(50))
+          check(Date.now() < deadline, `${what}: the worker kept the bad copy`);
+      }
+      if (portal) {
+        served.fault('/' + file, 'portal');
         takeProblems(problems);
         await page.reload();
+        await expectCouldNotLoad(page, what);
+        await page.waitForTimeout(500);  // what the worker would keep, it keeps after the page has its answer
+        check(!(await keptCopy(file)), `${what}: the worker kept the portal's page`);
+        served.fault('/' + file, null);
       }
+      takeProblems(problems);
+      if (by === 'Reload') await page.keyboard.press('Enter');
+      else await page.reload();
       await expectStarted(page, what);
       // A copy taken from the network afresh is kept once it has been checked, after the page has it.
-      await until(page, async () => navigator.serviceWorker.controller !== null, null, `${what}: no worker`);
+      await workerTakes(page);
       let kept;
       for (const deadline = Date.now() + 5000; ; await page.waitForTimeout(100)) {
         kept = await keptHashes(page);
@@ -896,7 +908,8 @@ const INSTALL_FAULTS = [
 ];
 
 test("the worker keeps only the build's bytes: an install that meets a portal's page in place of matchfix.wasm, a " +
-  'wasm cut short or a missing icon keeps nothing and takes no page; one that meets the build keeps it all',
+  'wasm cut short or a missing icon keeps nothing and takes no page; one that meets the build keeps it all; a file ' +
+  "fetched again is kept again, a portal's page in its place not",
   { viewport: { width: 1320, height: 720 } }, async (page, origin, { site, served, problems }) => {
     // The page's own registration refused, so that each install below is the case's.
     served.fault('/sw.js', 'missing');
@@ -929,6 +942,21 @@ test("the worker keeps only the build's bytes: an install that meets a portal's 
     const result = await install();
     check(result.state === 'activated', `the install of the build: its worker ${result.state}`);
     checkKeptBuild(await keptHashes(page), site, 'the install of the build');
+
+    // A file missing from the cache comes from the network and is kept again, but only the build's.
+    await workerTakes(page);
+    const refetch = (file) => page.evaluate(async (f) => {
+      const cache = await caches.open((await caches.keys())[0]);
+      await cache.delete(f);
+      await (await fetch(f)).arrayBuffer();
+      await new Promise((done) => setTimeout(done, 500));  // the worker keeps it after the page has it
+      return (await cache.match(f)) !== undefined;
+    }, file);
+    served.fault('/icon-512.png', 'portal');
+    check(!(await refetch('icon-512.png')), "a portal's page in place of icon-512.png, dropped from the cache, was kept");
+    served.fault('/icon-512.png', null);
+    check(await refetch('icon-512.png'), 'icon-512.png, dropped from the cache, was not kept again');
+    checkKeptBuild(await keptHashes(page), site, 'icon-512.png kept again');
   });
 
 // ---- a phone's processor -------------------------------------------------------------------
