@@ -518,7 +518,8 @@ void App::toggleFullscreen() {
         return;
     }
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (full || x11WindowManagerRunning() || SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (full || !driver || SDL_strcmp(driver, "x11") != 0 || x11WindowManagerRunning()) {
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
     }

@@ -34,7 +34,8 @@
 # sound card means silence, without a message.
 #
 # usage: smoke.sh MATCHFIX OUTPUT_DIR DESTROY_WINDOW
-# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool, openbox or xprop on this machine).
+# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool, openbox, xprop, xwininfo or
+# xmessage on this machine: scripts/setup.sh test installs them).
 set -euo pipefail
 
 matchfix=$1
