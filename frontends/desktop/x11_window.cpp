@@ -33,10 +33,11 @@ int onXError(Display* from, XErrorEvent* error) {
     return previous ? previous(from, error) : 0;
 }
 
-// Every X event that SDL reads passes here first, as a window-manager event: the window's
-// destruction is noted, and none of them goes on to the game's queue.
+// Every X event that SDL reads passes here as it is queued, as a window-manager event (which the
+// game's loop then passes over): the window's destruction is noted. (A watch, not a filter:
+// setting a filter would throw away what is queued already.)
 int onEvent(void*, SDL_Event* e) {
-    if (e->type != SDL_SYSWMEVENT) return 1;
+    if (e->type != SDL_SYSWMEVENT) return 0;
     const SDL_SysWMmsg* m = e->syswm.msg;
     if (m && m->subsystem == SDL_SYSWM_X11 && m->msg.x11.event.type == DestroyNotify &&
         m->msg.x11.event.xdestroywindow.window == watched)
@@ -69,7 +70,7 @@ void watchX11Window(SDL_Window* window) {
     display = info.info.x11.display;
     watched = info.info.x11.window;
     previous = XSetErrorHandler(onXError);
-    SDL_SetEventFilter(onEvent, nullptr);
+    SDL_AddEventWatch(onEvent, nullptr);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 #else
     (void)window;
