@@ -465,6 +465,26 @@ test('a desktop browser is no ARM device: the device keys keep their default, th
     check(/ screen menu overlay hidden exited no /.test(await state(page)), `after the keys and a hidden page: ${await state(page)}`);
   });
 
+test('a desktop browser on an ARM processor: the menu key shows the phone menu, a hidden tab ends nothing',
+  { viewport: { width: 1320, height: 720 },
+    userAgent: 'Mozilla/5.0 (X11; Linux aarch64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36' },
+  async (page, origin) => {
+    await open(page, origin + '/');
+    if (engine.can('device keys')) {
+      check(await pressKey(page, 'ContextMenu') === true, 'the menu key kept its default: not read as ARM');
+      await waitForState(page, / overlay shown /, 'the menu key showed no phone menu');
+      await pressKey(page, 'ContextMenu');
+      await waitForState(page, / overlay hidden /, 'the menu key again left the phone menu');
+    }
+    await clickOn(page, 'easy');
+    await waitForState(page, / screen matche1 /, 'Easy did not open easy 1');
+    await hide(page, true);
+    await page.waitForTimeout(200);
+    await hide(page, false);
+    await page.waitForTimeout(200);
+    check(/ screen matche1 overlay hidden exited no /.test(await state(page)), `after a hidden tab: ${await state(page)}`);
+  });
+
 test('an ARM phone: the menu key shows and hides the phone menu, back and search do nothing, the page hidden ends ' +
   'the game, a tap plays again from the main menu',
   { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
