@@ -34,6 +34,9 @@ struct MatchFrame {
     }
 };
 
+// The tags of the art's stamps (rt::Stamp::key's first number).
+enum StampTag : int { kStampMatch = 1, kStampButton, kStampLitMatch };
+
 void drawMatchBody(rt::Canvas& c, const MatchFrame& m, double length, double thickness, bool withShadow) {
     // Few primitives, most of them rectangles: a level redraws up to 35 of these.
     const double half = length / 2;
@@ -93,7 +96,15 @@ rt::Color mix(rt::Color a, rt::Color b, double t) {
 }
 
 void drawMatch(rt::Canvas& c, rt::Point centre, bool vertical, double length, double thickness) {
-    drawMatchBody(c, MatchFrame{centre, vertical}, length, thickness, true);
+    // Every match of a grid is the same picture, so it is a stamp: a canvas that keeps it draws
+    // its seven shapes once and lays them down at each place.
+    const double key[] = {kStampMatch, vertical ? 1.0 : 0.0, length, thickness};
+    // The body, the head's smoothed edge and the shadow's offset (2.5, 4), with a pixel to spare.
+    const double half = length / 2 + 1.5, across = thickness / 2 + 1.5;
+    const rt::Rect reach = vertical ? rt::Rect{-across, -half, across + 2.5, half + 4}
+                                    : rt::Rect{-half, -across, half + 2.5, across + 4};
+    rt::stampWith(c, centre, {key, {}, reach},
+                  [&](rt::Canvas& on) { drawMatchBody(on, MatchFrame{{0, 0}, vertical}, length, thickness, true); });
 }
 
 void drawLitMatch(rt::Canvas& c, rt::Point foot, rt::Point tip, double thickness) {

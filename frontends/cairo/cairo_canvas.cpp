@@ -4,6 +4,7 @@
 #include "frontends/cairo/cairo_canvas.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <numbers>
 
@@ -35,7 +36,114 @@ void keepAbove(double p, double q, double inverse, double t, double& lo, double&
 
 unsigned char toByte(double v) { return static_cast<unsigned char>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
 
+// Whether cr's user space is the pixels of an image surface only scaled (evenly) and moved, with
+// the surface's own pixels on whole ones of its device space; `m` gets the matrix.
+bool onWholePixels(cairo_t* cr, cairo_matrix_t& m) {
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || std::abs(m.yy - m.xx) > 1e-9 * m.xx) return false;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    return scaleX == 1 && scaleY == 1 && offsetX == std::floor(offsetX) && offsetY == std::floor(offsetY);
+}
+
+// The stamps kept drawn on a thread: their pixels in one buffer made once, a bounded number of
+// them; when either runs out, all are dropped and kept anew (as after a change of scale).
+class KeptStamps {
+public:
+    static constexpr std::size_t kBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kMaxStamps = 64;
+    static constexpr std::size_t kMaxKey = 16;   // numbers of a stamp's key; longer ones are not kept
+    static constexpr std::size_t kMaxText = 32;  // bytes of its text, the same
+
+    struct Kept {
+        std::array<double, kMaxKey> key;
+        std::size_t keySize;
+        std::array<char, kMaxText> text;
+        std::size_t textSize;
+        rt::Rect reach;
+        double scale, fractionX, fractionY;  // the device scale, where the origin falls in its pixel
+        int x, y, width, height;             // the surface's device pixels about the origin's pixel
+        cairo_surface_t* surface;
+    };
+
+    KeptStamps() = default;
+    KeptStamps(const KeptStamps&) = delete;
+    KeptStamps& operator=(const KeptStamps&) = delete;
+    ~KeptStamps() { drop(); }
+
+    static bool keepable(const rt::Stamp& s) { return s.key.size() <= kMaxKey && s.text.size() <= kMaxText; }
+
+    const Kept* find(const rt::Stamp& s, double scale, double fx, double fy) const {
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Kept& k = kept_[i];
+            if (k.scale == scale && k.fractionX == fx && k.fractionY == fy && k.reach == s.reach &&
+                k.keySize == s.key.size() && k.textSize == s.text.size() &&
+                std::equal(s.key.begin(), s.key.end(), k.key.begin()) &&
+                std::equal(s.text.begin(), s.text.end(), k.text.begin()))
+                return &k;
+        }
+        return nullptr;
+    }
+
+    // A cleared surface of width x height for a new stamp, or null when it would take more than a
+    // quarter of the buffer.
+    Kept* add(const rt::Stamp& s, double scale, double fx, double fy, int x, int y, int width, int height) {
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+        const std::size_t bytes = (static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) + 15) & ~std::size_t{15};
+        if (stride <= 0 || bytes > kBytes / 4) return nullptr;
+        if (used_ + bytes > kBytes || count_ == kMaxStamps) drop();
+        if (pixels_.empty()) pixels_.resize(kBytes);
+        unsigned char* data = pixels_.data() + used_;
+        std::fill(data, data + bytes, 0);
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return nullptr;
+        }
+        used_ += bytes;
+        Kept& k = kept_[count_++];
+        std::copy(s.key.begin(), s.key.end(), k.key.begin());
+        k.keySize = s.key.size();
+        std::copy(s.text.begin(), s.text.end(), k.text.begin());
+        k.textSize = s.text.size();
+        k.reach = s.reach;
+        k.scale = scale;
+        k.fractionX = fx;
+        k.fractionY = fy;
+        k.x = x;
+        k.y = y;
+        k.width = width;
+        k.height = height;
+        k.surface = surface;
+        return &k;
+    }
+
+    void drop() {
+        for (std::size_t i = 0; i < count_; ++i) cairo_surface_destroy(kept_[i].surface);
+        count_ = 0;
+        used_ = 0;
+    }
+
+    bool drawing = false;  // a stamp is being drawn: stamps within it are drawn straight
+
+private:
+    std::vector<unsigned char> pixels_;
+    std::size_t used_ = 0;
+    std::array<Kept, kMaxStamps> kept_{};
+    std::size_t count_ = 0;
+};
+
+KeptStamps& keptStamps() {
+    thread_local KeptStamps stamps;
+    return stamps;
+}
+
 }  // namespace
+
+void dropKeptStamps() { keptStamps().drop(); }
 
 CairoCanvas::CairoCanvas(cairo_t* cr) : cr_(cr) {
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -177,15 +285,8 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     if (rays.width >= std::numbers::pi || rays.width * rays.count > 2 * std::numbers::pi) return false;
     if (rays.reaches.size() > static_cast<std::size_t>(kMaxRayLayers) || rays.count > kMaxRays) return false;
     cairo_matrix_t m;
-    cairo_get_matrix(cr_, &m);
-    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || std::abs(m.yy - m.xx) > 1e-9 * m.xx) return false;
-    cairo_surface_t* target = cairo_get_group_target(cr_);
     // Composited at once, so the mask's buffer can take the next band (a recording would keep it).
-    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
-    double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
-    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
-    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-    if (scaleX != 1 || scaleY != 1 || offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY)) return false;
+    if (!onWholePixels(cr_, m)) return false;
 
     const double a = std::clamp(static_cast<double>(c.a) * alpha_, 0.0, 1.0);
     const double cx = m.xx * rays.centre.x + m.x0, cy = m.yy * rays.centre.y + m.y0;
@@ -356,6 +457,57 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     }
     cairo_restore(cr_);
     cairo_new_path(cr_);  // as after the paths' fills
+    return true;
+}
+
+void CairoCanvas::stamp(rt::Point at, const rt::Stamp& s, StampDrawing draw, const void* data) {
+    if (!stampKept(at, s, draw, data)) rt::Canvas::stamp(at, s, draw, data);
+}
+
+// Lays down the kept pixels of the stamp, drawing them first if they are not kept; false, having
+// drawn nothing, where it must be drawn straight: a turned or unevenly scaled stage, a fade (which
+// applies to each shape of it, not to the whole), a target that is no image, a device offset of a
+// fraction of a pixel, a stamp within a stamp, or one too large to keep.
+bool CairoCanvas::stampKept(rt::Point at, const rt::Stamp& s, StampDrawing draw, const void* data) {
+    KeptStamps& stamps = keptStamps();
+    if (alpha_ != 1 || stamps.drawing || !KeptStamps::keepable(s) || s.reach.empty()) return false;
+    cairo_matrix_t m;
+    if (!onWholePixels(cr_, m)) return false;
+    const double dx = m.xx * at.x + m.x0, dy = m.yy * at.y + m.y0;
+    if (!std::isfinite(dx) || !std::isfinite(dy) || std::abs(dx) > kMaxMaskSide || std::abs(dy) > kMaxMaskSide) return false;
+    const double px = std::floor(dx), py = std::floor(dy);
+    const double fx = dx - px, fy = dy - py;
+
+    const KeptStamps::Kept* kept = stamps.find(s, m.xx, fx, fy);
+    if (!kept) {
+        // The device pixels the reach touches, and one more around them for the smoothed edges.
+        const double x0 = std::floor(fx + s.reach.x0 * m.xx) - 1, y0 = std::floor(fy + s.reach.y0 * m.xx) - 1;
+        const double x1 = std::ceil(fx + s.reach.x1 * m.xx) + 1, y1 = std::ceil(fy + s.reach.y1 * m.xx) + 1;
+        if (!(x1 - x0 < kMaxMaskSide && y1 - y0 < kMaxMaskSide)) return false;
+        KeptStamps::Kept* made = stamps.add(s, m.xx, fx, fy, static_cast<int>(x0), static_cast<int>(y0),
+                                            static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+        if (!made) return false;
+        cairo_t* cr = cairo_create(made->surface);
+        cairo_translate(cr, fx - x0, fy - y0);
+        cairo_scale(cr, m.xx, m.xx);
+        stamps.drawing = true;
+        {
+            CairoCanvas canvas(cr);
+            draw(canvas, data);
+        }
+        stamps.drawing = false;
+        cairo_destroy(cr);
+        cairo_surface_flush(made->surface);
+        kept = made;
+    }
+    // Whole pixels from the kept surface onto whole pixels of the target: a plain copy over.
+    const double left = px + kept->x, top = py + kept->y;
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, kept->surface, left, top);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, left, top, kept->width, kept->height);
+    cairo_fill(cr_);
+    cairo_set_matrix(cr_, &m);
     return true;
 }
 

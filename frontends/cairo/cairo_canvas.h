@@ -48,6 +48,10 @@ public:
     // a mask of the device pixels they touch, all layers at once, and composited in one step:
     // the same picture as the path fills, without the polygon rasterizer's cost per edge and span.
     void fillRays(const rt::Rays& rays, rt::Color c) override;
+    // Where the stage is only scaled and moved and nothing is faded, a stamp is drawn once onto a
+    // surface of its own, kept (per thread, a bounded number of bytes: see dropKeptStamps), and
+    // laid down from there wherever the same stamp falls on the same fractions of a pixel again.
+    void stamp(rt::Point at, const rt::Stamp& stamp, StampDrawing draw, const void* data) override;
 
     void text(rt::Point at, std::string_view s, double size, rt::FontWeight weight, rt::TextAlign align,
               rt::Color c) override;
@@ -62,6 +66,7 @@ private:
     void setSource(rt::Color c);
     void roundedRectPath(rt::Rect r, double radius);
     bool fillRaysMasked(const rt::Rays& rays, rt::Color c);
+    bool stampKept(rt::Point at, const rt::Stamp& stamp, StampDrawing draw, const void* data);
     // Lays out `s` from the origin into glyphs_; returns the glyph count and sets `advance`.
     int shape(std::string_view s, double size, rt::FontWeight weight, double& advance);
 
@@ -79,6 +84,11 @@ private:
     std::array<unsigned char, 1 << 16> mask_{};
     std::array<RayTrig, kMaxRays> rayTrig_{};
 };
+
+// Drops the stamps that CairoCanvas keeps drawn on this thread (at most 1 MiB of pixels and 64
+// stamps; when either is full they are all dropped and kept anew). Nothing needs it but the
+// measurements of drawing from nothing at all.
+void dropKeptStamps();
 
 // Whether text comes from the font files (beside the executable, in the installed data folder,
 // or the system's copy); false means Cairo's default face stands in.
