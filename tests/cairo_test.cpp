@@ -189,6 +189,7 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         rt::Color colour;
         rt::Rect clip;  // in stage units; empty for none
         rt::Point centre{100, 30};
+        bool striped = false;  // over stripes rather than a plain ground
     };
     const rt::Color white = rt::rgb(0xffffff, 0.22f * 0.4f), gold = rt::rgb(0xfbe3a8, 0.7f * 0.4f);
     const Case cases[] = {
@@ -202,6 +203,8 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         {"the centre off the surface", 2, 0, 0, 0, 1, 20, gold, {}, {-40, 140}},
         {"the centre on a pixel's corner, clipped to the rays' far ends", 1, 0, 0, 0, 1, 18, gold,
          {150, 0, 200, 30}, {50, 60}},
+        {"clipped to whole pixels, over stripes", 1, 0, 0, 0, 1, 20, gold, {0, 0, 200, 120}, {100, 30}, true},
+        {"unclipped, over stripes", 2, 0, 0, 0, 1, 18, white, {}, {100, 30}, true},
     };
     static constexpr double kReach[3] = {0.45, 0.72, 1.0};
     for (const Case& k : cases) {
@@ -212,6 +215,7 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         for (Target* t : {&fast, &paths}) {
             cairofe::CairoCanvas c(t->cr);
             setUp(c, *t, w, h, k.scale, k.dx, k.dy, k.rotate, k.opacity, k.clip);
+            for (double x = 0; k.striped && x < 200; x += 7) c.fillRect({x, 0, x + 3, 120}, rt::rgb(0x8c5b3b, 0.6f));
             const rt::Rays rays{k.centre, 110, k.count, std::numbers::pi / k.count, kReach};
             if (t == &fast) c.fillRays(rays, k.colour);
             else c.rt::Canvas::fillRays(rays, k.colour);

@@ -4,9 +4,12 @@
 #include "frontends/cairo/cairo_canvas.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "frontends/cairo/fonts.h"
 
@@ -48,6 +51,90 @@ bool onWholePixels(cairo_t* cr, cairo_matrix_t& m) {
     cairo_surface_get_device_offset(target, &offsetX, &offsetY);
     return scaleX == 1 && scaleY == 1 && offsetX == std::floor(offsetX) && offsetY == std::floor(offsetY);
 }
+
+// Whether cr's clip, under the identity matrix, is one rectangle of whole pixels holding the
+// device box (left, top, right, bottom). (No clip at all says nothing here, as a clip of curves
+// says nothing: the mask is composited by Cairo then.)
+bool wholePixelClip(cairo_t* cr, double left, double top, double right, double bottom) {
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    bool whole = false;
+    if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1) {
+        const cairo_rectangle_t& r = list->rectangles[0];
+        whole = r.x <= left && r.y <= top && r.x + r.width >= right && r.y + r.height >= bottom &&
+                r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+                r.height == std::floor(r.height);
+    }
+    cairo_rectangle_list_destroy(list);
+    return whole;
+}
+
+// An opaque colour composited over ARGB pixels through a row of 8-bit coverage, as pixman does
+// it (the same rounding): each channel becomes colour x m + pixel x (1 - m). Runs of one coverage
+// over runs of one pixel, as the rays' wedges lie on the plain ground, are worked out once.
+class Over {
+public:
+    explicit Over(rt::Color c) {
+        const auto byte = [](float v) {
+            return static_cast<std::uint32_t>(static_cast<std::uint32_t>(std::clamp(double(v), 0.0, 1.0) * 65535 + 0.5) >> 8);
+        };
+        colour_ = 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+    }
+
+    // n pixels from `out` on, all through coverage m.
+    void span(std::uint32_t* out, int n, unsigned m) const {
+        const std::uint32_t lit = scaled(colour_, m);
+        int x = 0;
+        while (x < n) {
+            // Runs of one pixel beneath (the plain ground), found two at a time: one result each.
+            const std::uint32_t under = out[x];
+            const std::uint64_t pair = under * 0x0000000100000001u;
+            int same = x + 1;
+            while (same + 2 <= n && eight(out + same) == pair) same += 2;
+            while (same < n && out[same] == under) ++same;
+            fill(out + x, same - x, lit + scaled(under, 255 - m));
+            x = same;
+        }
+    }
+
+    // The pixels of out[from, to) through the coverage of mask[from, to), one by one, the mask's
+    // bytes cleared as they are used; the empty ones skipped eight at a time.
+    void row(unsigned char* mask, int from, int to, std::uint32_t* out) const {
+        for (int x = from; x < to;) {
+            if (x + 8 <= to && eight(mask + x) == 0) {
+                x += 8;
+                continue;
+            }
+            if (const unsigned m = mask[x]) {
+                out[x] = scaled(colour_, m) + scaled(out[x], 255 - m);
+                mask[x] = 0;
+            }
+            ++x;
+        }
+    }
+
+private:
+    // n pixels of one value, two at a time.
+    static void fill(std::uint32_t* out, int n, std::uint32_t pixel) {
+        const std::uint64_t pair = pixel * 0x0000000100000001u;
+        for (; n >= 2; n -= 2, out += 2) std::memcpy(out, &pair, sizeof pair);
+        if (n) *out = pixel;
+    }
+    static std::uint64_t eight(const void* bytes) {
+        std::uint64_t v;
+        std::memcpy(&v, bytes, sizeof v);
+        return v;
+    }
+    // Each byte of `p` times m / 255, rounded as pixman rounds it; two channels at a time.
+    static std::uint32_t scaled(std::uint32_t p, unsigned m) {
+        std::uint32_t rb = (p & 0x00ff00ffu) * m + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        std::uint32_t ag = ((p >> 8) & 0x00ff00ffu) * m + 0x00800080u;
+        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+        return rb | ag;
+    }
+
+    std::uint32_t colour_;  // the opaque colour as a pixel
+};
 
 // The stamps kept drawn on a thread: their pixels in one buffer made once, a bounded number of
 // them; when either runs out, all are dropped and kept anew (as after a change of scale).
@@ -321,6 +408,27 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
     const int bandRows = static_cast<int>(mask_.size() / static_cast<std::size_t>(stride));
+    // Where the target's pixels can be written straight (an ARGB image whose clip is at most one
+    // rectangle of whole pixels, which the mask's box then lies in), the mask is composited here,
+    // run by run, rather than by pixman over the whole box, empty runs included.
+    cairo_surface_t* target = cairo_get_group_target(cr_);
+    unsigned char* pixels = nullptr;
+    int targetStride = 0;
+    if (cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32 && wholePixelClip(cr_, left, top, right, bottom)) {
+        cairo_surface_flush(target);
+        double ox = 0, oy = 0;
+        cairo_surface_get_device_offset(target, &ox, &oy);
+        targetStride = cairo_image_surface_get_stride(target);
+        const int tx = x0 + static_cast<int>(ox), ty = y0 + static_cast<int>(oy);
+        if (cairo_image_surface_get_data(target) && tx >= 0 && ty >= 0 && tx + w <= cairo_image_surface_get_width(target) &&
+            ty + h <= cairo_image_surface_get_height(target))
+            pixels = cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(ty) * targetStride +
+                     static_cast<std::ptrdiff_t>(tx) * 4;
+    }
+    const Over over(c);
+    if (pixels) std::fill(mask_.begin(), mask_.begin() + w, 0);
+    constexpr int kMaxRuns = 256;  // a row's runs of the mask remembered; with more, its span is scanned
+    std::array<std::pair<int, int>, kMaxRuns> touchedRuns{};
     for (int i = 0; i < rays.count; ++i) {
         const double a0 = 2 * std::numbers::pi * i / rays.count, a1 = a0 + rays.width;
         const double s0 = std::sin(a0), s1 = std::sin(a1);
@@ -341,11 +449,25 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     for (int band = 0; band < h; band += bandRows) {
         const int rows = std::min(bandRows, h - band);
         if (y0 + band + rows - 0.5 - cy <= -outer - 0.5 || y0 + band + 0.5 - cy >= outer + 0.5) continue;
-        std::fill(mask_.begin(), mask_.begin() + static_cast<std::ptrdiff_t>(rows) * stride, 0);
+        if (!pixels) std::fill(mask_.begin(), mask_.begin() + static_cast<std::ptrdiff_t>(rows) * stride, 0);
         for (int row = band; row < band + rows; ++row) {
             const double dy = y0 + row + 0.5 - cy;
             if (std::abs(dy) >= outer + 0.5) continue;
-            unsigned char* out = mask_.data() + static_cast<std::ptrdiff_t>(row - band) * stride;
+            // Onto the target straight, the mask is one row, cleared again as it is composited;
+            // the solid runs go onto the target as they are found, away from the centre.
+            unsigned char* out = pixels ? mask_.data() : mask_.data() + static_cast<std::ptrdiff_t>(row - band) * stride;
+            std::uint32_t* onto =
+                pixels ? reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * targetStride) : nullptr;
+            const bool solidOnto = onto && std::abs(dy) >= apex;
+            // The mask's columns written in this row: each run, while they fit, and their span.
+            int touchedFrom = w, touchedTo = 0, runs = 0;
+            const auto touched = [&](int begin, int end) {
+                if (begin >= end) return;
+                touchedFrom = std::min(touchedFrom, begin);
+                touchedTo = std::max(touchedTo, end);
+                if (runs < kMaxRuns) touchedRuns[static_cast<std::size_t>(runs)] = {begin, end};
+                ++runs;
+            };
             const auto value = [&](double dx, double sides) {
                 const double rho = std::sqrt(dx * dx + dy * dy);
                 double clear = 1;
@@ -396,6 +518,8 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                 };
                 edgePixels(from, solidFrom);
                 edgePixels(solidTo, to);
+                touched(from, solidFrom);
+                touched(solidTo, to);
                 // Inside both sides: constant between the arcs' breaks, worked out on an arc.
                 int nb = 0;
                 std::array<int, breaks.size() + 2> cuts{};
@@ -417,6 +541,11 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                         if (r > 0.5 && rho2 <= (r - 0.5) * (r - 0.5)) ++inside;
                         else if (rho2 < (r + 0.5) * (r + 0.5)) onArc = true;
                     }
+                    if (!onArc && solidOnto) {
+                        if (inside > 0) over.span(onto + begin, end - begin, solid[static_cast<std::size_t>(inside)]);
+                        continue;
+                    }
+                    touched(begin, end);
                     if (!onArc) {
                         std::fill(out + begin, out + end, solid[static_cast<std::size_t>(inside)]);
                         continue;
@@ -424,11 +553,23 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                     for (int x = begin; x < end; ++x) out[x] = toByte(value(x0 + x + 0.5 - cx, 1));
                 }
             }
+            const auto composite = [&] {
+                if (!onto || touchedFrom >= touchedTo) return;
+                if (runs > kMaxRuns) over.row(out, touchedFrom, touchedTo, onto);
+                else
+                    for (int k = 0; k < runs; ++k)
+                        over.row(out, touchedRuns[static_cast<std::size_t>(k)].first,
+                                 touchedRuns[static_cast<std::size_t>(k)].second, onto);
+            };
             // Near the centre the wedges' edges are less than a pixel apart and the ramps would
             // overlap: there each pixel is sampled on a grid instead.
-            if (std::abs(dy) >= apex) continue;
+            if (std::abs(dy) >= apex) {
+                composite();
+                continue;
+            }
             const int apexFrom = static_cast<int>(columnFrom(cx - apex));
             const int apexTo = static_cast<int>(columnFrom(cx + apex));
+            touched(apexFrom, apexTo);
             for (int x = apexFrom; x < apexTo; ++x) {
                 const double dx = x0 + x + 0.5 - cx;
                 if (dx * dx + dy * dy >= apex * apex) continue;
@@ -448,13 +589,16 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                     clear *= 1 - a * hits[static_cast<std::size_t>(l)] / double(kApexGrid * kApexGrid);
                 out[x] = toByte(1 - clear);
             }
+            composite();
         }
 
+        if (pixels) continue;
         cairo_surface_t* mask = cairo_image_surface_create_for_data(mask_.data(), CAIRO_FORMAT_A8, w, rows, stride);
         cairo_set_source_rgb(cr_, c.r, c.g, c.b);
         cairo_mask_surface(cr_, mask, x0, y0 + band);
         cairo_surface_destroy(mask);
     }
+    if (pixels) cairo_surface_mark_dirty_rectangle(target, x0, y0, w, h);
     cairo_restore(cr_);
     cairo_new_path(cr_);  // as after the paths' fills
     return true;

@@ -44,9 +44,10 @@ public:
     void closePath() override;
     void fillPath(rt::Color c) override;
     void strokePath(double lineWidth, rt::Color c) override;
-    // Where the stage is only scaled and moved, the rays' coverage is worked out row by row into
-    // a mask of the device pixels they touch, all layers at once, and composited in one step:
-    // the same picture as the path fills, without the polygon rasterizer's cost per edge and span.
+    // Where the stage is only scaled and moved, the rays' coverage is worked out row by row, all
+    // layers at once, and composited onto the target's pixels run by run where it is an ARGB image
+    // clipped to whole pixels (else through a mask of a band of rows, in one step each): the same
+    // picture as the path fills, without the polygon rasterizer's cost per edge and span.
     void fillRays(const rt::Rays& rays, rt::Color c) override;
     // Where the stage is only scaled and moved and nothing is faded, a stamp is drawn once onto a
     // surface of its own, kept (per thread, a bounded number of bytes: see dropKeptStamps), and
