@@ -137,10 +137,11 @@ private:
 };
 
 // The stamps kept drawn on a thread: their pixels in one buffer made once, a bounded number of
-// them; when either runs out, all are dropped and kept anew (as after a change of scale).
+// them; once either runs out, a stamp of a scale already kept is drawn straight, one of a new
+// scale drops them all and is kept anew.
 class KeptStamps {
 public:
-    static constexpr std::size_t kBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kBytes = std::size_t{2} << 20;
     static constexpr std::size_t kMaxStamps = 64;
     static constexpr std::size_t kMaxKey = 16;   // numbers of a stamp's key; longer ones are not kept
     static constexpr std::size_t kMaxText = 32;  // bytes of its text, the same
@@ -181,7 +182,14 @@ public:
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
         const std::size_t bytes = (static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) + 15) & ~std::size_t{15};
         if (stride <= 0 || bytes > kBytes / 4) return nullptr;
-        if (used_ + bytes > kBytes || count_ == kMaxStamps) drop();
+        if (used_ + bytes > kBytes || count_ == kMaxStamps) {
+            // Full: those of this scale stay kept and this one is drawn straight, so that a stage
+            // with more than fit keeps what it drew first rather than drawing everything twice;
+            // a new scale (a resized window) takes the place of the old.
+            for (std::size_t i = 0; i < count_; ++i)
+                if (kept_[i].scale == scale) return nullptr;
+            drop();
+        }
         if (pixels_.empty()) pixels_.resize(kBytes);
         unsigned char* data = pixels_.data() + used_;
         std::fill(data, data + bytes, 0);

@@ -86,9 +86,9 @@ private:
     std::array<RayTrig, kMaxRays> rayTrig_{};
 };
 
-// Drops the stamps that CairoCanvas keeps drawn on this thread (at most 1 MiB of pixels and 64
-// stamps; when either is full they are all dropped and kept anew). Nothing needs it but the
-// measurements of drawing from nothing at all.
+// Drops the stamps that CairoCanvas keeps drawn on this thread (at most 2 MiB of pixels and 64
+// stamps, the first drawn at a scale; one of another scale drops them all once they are full).
+// Nothing needs it but the measurements of drawing from nothing at all.
 void dropKeptStamps();
 
 // Whether text comes from the font files (beside the executable, in the installed data folder,
