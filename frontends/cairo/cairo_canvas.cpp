@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -190,8 +190,9 @@ public:
                 if (kept_[i].scale == scale) return nullptr;
             drop();
         }
-        if (pixels_.empty()) pixels_.resize(kBytes);
-        unsigned char* data = pixels_.data() + used_;
+        // Made once and not cleared: only the pages that stamps use become resident.
+        if (!pixels_) pixels_.reset(new unsigned char[kBytes]);
+        unsigned char* data = pixels_.get() + used_;
         std::fill(data, data + bytes, 0);
         cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
         if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -225,7 +226,7 @@ public:
     bool drawing = false;  // a stamp is being drawn: stamps within it are drawn straight
 
 private:
-    std::vector<unsigned char> pixels_;
+    std::unique_ptr<unsigned char[]> pixels_;
     std::size_t used_ = 0;
     std::array<Kept, kMaxStamps> kept_{};
     std::size_t count_ = 0;
