@@ -176,12 +176,12 @@ public:
         return nullptr;
     }
 
-    // A cleared surface of width x height for a new stamp, or null when it would take more than a
-    // quarter of the buffer.
+    // A cleared surface of width x height for a new stamp, or null when it would take more than
+    // half the buffer.
     Kept* add(const rt::Stamp& s, double scale, double fx, double fy, int x, int y, int width, int height) {
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
         const std::size_t bytes = (static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) + 15) & ~std::size_t{15};
-        if (stride <= 0 || bytes > kBytes / 4) return nullptr;
+        if (stride <= 0 || bytes > kBytes / 2) return nullptr;
         if (used_ + bytes > kBytes || count_ == kMaxStamps) {
             // Full: those of this scale stay kept and this one is drawn straight, so that a stage
             // with more than fit keeps what it drew first rather than drawing everything twice;
