@@ -296,6 +296,42 @@ TEST(CairoCanvas, StampsMatchTheirDrawingStraight) {
     cairofe::dropKeptStamps();
 }
 
+// Whether a stamp is kept or not (the kept ones full), it is laid down alike, to the byte: a
+// partial redraw and a whole one must agree wherever they find the kept stamps.
+TEST(CairoCanvas, StampsLookTheSameKeptOrNot) {
+    const auto render = [](bool fillFirst) {
+        constexpr int kWidth = 220, kHeight = 83;  // 160 x 60 at 1.37
+        Target t(kWidth, kHeight, 1.37);
+        cairofe::CairoCanvas c(t.cr);
+        c.fillRect({0, 0, 160, 60}, rt::rgb(0xf6ecd9));
+        const double key[] = {7};
+        // Translucent shapes over one another and over the ground: laid down as a whole they
+        // round apart from the same shapes drawn one by one.
+        const auto draw = [](rt::Canvas& on) {
+            on.fillEllipse({-3, 0}, 10, 7, rt::rgb(0x3d8739, 0.55f));
+            on.fillEllipse({4, 2}, 9, 6, rt::rgb(0xc4473c, 0.45f));
+        };
+        if (fillFirst)  // others of this scale take every place, then all the room
+            for (int k = 0; k < 200; ++k) {
+                const double other[] = {8, double(k)};
+                const double side = k < 100 ? 10 : 60;
+                rt::stampWith(c, {-500, -500}, {other, {}, {-side, -side, side, side}}, draw);
+            }
+        for (const rt::Point at : {rt::Point{20.3, 20}, rt::Point{60, 30.7}, rt::Point{100.5, 20}})
+            rt::stampWith(c, at, {key, {}, {-13, -9, 13, 9}}, draw);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) pixels.push_back(t.pixel(x, y));
+        return pixels;
+    };
+    cairofe::dropKeptStamps();
+    const std::vector<std::uint32_t> kept = render(false);
+    cairofe::dropKeptStamps();
+    const std::vector<std::uint32_t> passing = render(true);
+    cairofe::dropKeptStamps();
+    EXPECT_TRUE(kept == passing);
+}
+
 TEST(StageRender, BufferHoldsTheBarsAndTheStage) {
     rt::Player player(menuStage(), shell::symbolPlay, assets::symbolDrawing);
     player.start();

@@ -137,8 +137,8 @@ private:
 };
 
 // The stamps kept drawn on a thread: their pixels in one buffer made once, a bounded number of
-// them; once either runs out, a stamp of a scale already kept is drawn straight, one of a new
-// scale drops them all and is kept anew.
+// them; once either runs out, a stamp of a scale already kept is drawn on a surface that is not
+// kept and laid down the same way, one of a new scale drops them all and is kept anew.
 class KeptStamps {
 public:
     static constexpr std::size_t kBytes = std::size_t{2} << 20;
@@ -177,30 +177,34 @@ public:
     }
 
     // A cleared surface of width x height for a new stamp, or null when it would take more than
-    // half the buffer.
+    // half the buffer. Once the buffer is full, a stamp of a scale already kept gets one that is
+    // not kept (release() lets it go once it is laid down), so that a stage with more stamps than
+    // fit keeps those it drew first rather than drawing them all twice, and every stamp is still
+    // laid down the same way (drawn straight, it would round a level apart); a new scale (a
+    // resized window) takes the place of the old.
     Kept* add(const rt::Stamp& s, double scale, double fx, double fy, int x, int y, int width, int height) {
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
         const std::size_t bytes = (static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) + 15) & ~std::size_t{15};
         if (stride <= 0 || bytes > kBytes / 2) return nullptr;
+        bool passing = false;
         if (used_ + bytes > kBytes || count_ == kMaxStamps) {
-            // Full: those of this scale stay kept and this one is drawn straight, so that a stage
-            // with more than fit keeps what it drew first rather than drawing everything twice;
-            // a new scale (a resized window) takes the place of the old.
-            for (std::size_t i = 0; i < count_; ++i)
-                if (kept_[i].scale == scale) return nullptr;
-            drop();
+            for (std::size_t i = 0; i < count_ && !passing; ++i) passing = kept_[i].scale == scale;
+            if (!passing) drop();
         }
-        // Made once and not cleared: only the pages that stamps use become resident.
-        if (!pixels_) pixels_.reset(new unsigned char[kBytes]);
-        unsigned char* data = pixels_.get() + used_;
+        // Both made at once and never cleared: only the pages that stamps use become resident.
+        if (!pixels_) {
+            pixels_.reset(new unsigned char[kBytes]);
+            passing_.reset(new unsigned char[kBytes / 2]);
+        }
+        unsigned char* data = passing ? passing_.get() : pixels_.get() + used_;
         std::fill(data, data + bytes, 0);
         cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
         if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(surface);
             return nullptr;
         }
-        used_ += bytes;
-        Kept& k = kept_[count_++];
+        if (!passing) used_ += bytes;
+        Kept& k = passing ? passingStamp_ : kept_[count_++];
         std::copy(s.key.begin(), s.key.end(), k.key.begin());
         k.keySize = s.key.size();
         std::copy(s.text.begin(), s.text.end(), k.text.begin());
@@ -217,6 +221,13 @@ public:
         return &k;
     }
 
+    // Lets go of a stamp that add() made without keeping it.
+    void release(const Kept* k) {
+        if (k != &passingStamp_) return;
+        cairo_surface_destroy(passingStamp_.surface);
+        passingStamp_.surface = nullptr;
+    }
+
     void drop() {
         for (std::size_t i = 0; i < count_; ++i) cairo_surface_destroy(kept_[i].surface);
         count_ = 0;
@@ -227,6 +238,8 @@ public:
 
 private:
     std::unique_ptr<unsigned char[]> pixels_;
+    std::unique_ptr<unsigned char[]> passing_;  // where a stamp that is not kept is drawn
+    Kept passingStamp_{};
     std::size_t used_ = 0;
     std::array<Kept, kMaxStamps> kept_{};
     std::size_t count_ = 0;
@@ -660,6 +673,8 @@ bool CairoCanvas::stampKept(rt::Point at, const rt::Stamp& s, StampDrawing draw,
     cairo_new_path(cr_);
     cairo_rectangle(cr_, left, top, kept->width, kept->height);
     cairo_fill(cr_);
+    cairo_set_source_rgb(cr_, 0, 0, 0);  // the context lets go of the surface too
+    stamps.release(kept);
     cairo_set_matrix(cr_, &m);
     return true;
 }

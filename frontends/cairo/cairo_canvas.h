@@ -87,8 +87,9 @@ private:
 };
 
 // Drops the stamps that CairoCanvas keeps drawn on this thread (at most 2 MiB of pixels and 64
-// stamps, the first drawn at a scale; one of another scale drops them all once they are full).
-// Nothing needs it but the measurements of drawing from nothing at all.
+// stamps, the first drawn at a scale; once full, the others of that scale are drawn anew each
+// time, on a surface of 1 MiB at most that is not kept, and laid down alike; one of another
+// scale drops them all). Nothing needs it but the measurements of drawing from nothing at all.
 void dropKeptStamps();
 
 // Whether text comes from the font files (beside the executable, in the installed data folder,
