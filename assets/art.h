@@ -91,6 +91,10 @@ inline constexpr rt::Rect kBoard{14, 98, 1306, 522};
 inline constexpr rt::Rect kSuccessBand{300, 532, 1020, 656};
 
 // ---- helpers --------------------------------------------------------------------------------
+// The tags of the art's stamps (the first number of an rt::Stamp's key): a picture drawn the same
+// wherever it is placed, which a canvas may draw once and lay down again.
+enum StampTag : int { kStampMatch = 1, kStampButton, kStampLitMatch, kStampBanner };
+
 // A match centred on `centre`: horizontal (head at the right) or vertical (head at the top).
 void drawMatch(rt::Canvas& c, rt::Point centre, bool vertical, double length, double thickness);
 // A small lit match for decoration: from `foot` to `tip` (the head's end), with a flame there.

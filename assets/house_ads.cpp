@@ -7,9 +7,10 @@
 
 namespace assets {
 
-void drawBanner(rt::Canvas& c) {
+namespace {
+
+void drawBannerIn(rt::Canvas& c, rt::Rect slot) {
     // One line, large enough to read on a phone: a lit match, the game's name and what it is.
-    const rt::Rect slot = shell::layout::kBannerSlot;
     const TierStyle& s = neutralStyle();
     c.fillRect(slot, s.board);
     c.fillRect({slot.x0, slot.y0, slot.x1, slot.y0 + 2}, s.accent);
@@ -26,6 +27,17 @@ void drawBanner(rt::Canvas& c) {
     const double lineLeft = left + nameW + gap;
     c.text({lineLeft, baseline}, kLine, fittedSize(c, kLine, 22, rt::FontWeight::Regular, right - lineLeft), rt::FontWeight::Regular,
            rt::TextAlign::Left, colour::paper);
+}
+
+}  // namespace
+
+void drawBanner(rt::Canvas& c) {
+    // The same on every screen: a stamp, laid down from its corner.
+    static constexpr double kKey[] = {kStampBanner};
+    const rt::Rect slot = shell::layout::kBannerSlot;
+    const rt::Rect reach = rt::inflate(slot, 2).offset({-slot.x0, -slot.y0});
+    rt::stampWith(c, {slot.x0, slot.y0}, {kKey, {}, reach},
+                  [&](rt::Canvas& on) { drawBannerIn(on, slot.offset({-slot.x0, -slot.y0})); });
 }
 
 rt::Rect bannerBounds() { return rt::inflate(shell::layout::kBannerSlot, 2); }

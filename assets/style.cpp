@@ -93,10 +93,22 @@ rt::Color mix(rt::Color a, rt::Color b, double t) {
 }
 
 void drawMatch(rt::Canvas& c, rt::Point centre, bool vertical, double length, double thickness) {
-    drawMatchBody(c, MatchFrame{centre, vertical}, length, thickness, true);
+    // Every match of a grid is the same picture, so it is a stamp: a canvas that keeps it draws
+    // its seven shapes once and lays them down at each place.
+    const double key[] = {kStampMatch, vertical ? 1.0 : 0.0, length, thickness};
+    // The body, the head's smoothed edge and the shadow's offset (2.5, 4), with a pixel to spare.
+    const double half = length / 2 + 1.5, across = thickness / 2 + 1.5;
+    const rt::Rect reach = vertical ? rt::Rect{-across, -half, across + 2.5, half + 4}
+                                    : rt::Rect{-half, -across, half + 2.5, across + 4};
+    rt::stampWith(c, centre, {key, {}, reach},
+                  [&](rt::Canvas& on) { drawMatchBody(on, MatchFrame{{0, 0}, vertical}, length, thickness, true); });
 }
 
-void drawLitMatch(rt::Canvas& c, rt::Point foot, rt::Point tip, double thickness) {
+namespace {
+
+// A lit match from its foot at the origin to `tip`.
+void drawLitMatchAt(rt::Canvas& c, rt::Point tip, double thickness) {
+    const rt::Point foot{0, 0};
     const double dx = tip.x - foot.x, dy = tip.y - foot.y;
     const double length = std::hypot(dx, dy);
     if (length <= 0) return;
@@ -132,8 +144,9 @@ void drawLitMatch(rt::Canvas& c, rt::Point foot, rt::Point tip, double thickness
     drop(0.42, s * 0.45, colour::flameCore);
 }
 
-void drawButton(rt::Canvas& c, rt::Point centre, Size size, std::string_view label, rt::Color accent,
-                rt::Color accentDark, double textSize, Arrow arrow) {
+// A button centred on `centre`.
+void drawButtonAt(rt::Canvas& c, rt::Point centre, Size size, std::string_view label, rt::Color accent,
+                  rt::Color accentDark, double textSize, Arrow arrow) {
     constexpr double kEdge = 6;  // the darker lower edge that makes the button look raised
     const rt::Rect r = rt::centredRect(size.w, size.h).offset(centre);
     const double radius = size.h * 0.32;
@@ -170,6 +183,37 @@ void drawButton(rt::Canvas& c, rt::Point centre, Size size, std::string_view lab
             c.fillPath(pass == 0 ? withAlpha(accentDark, 0.7f) : colour::white);
         }
     }
+}
+
+}  // namespace
+
+void drawLitMatch(rt::Canvas& c, rt::Point foot, rt::Point tip, double thickness) {
+    // The match and its shadow, about the foot, and the flame over the head (from 3.63 thicknesses
+    // above it to 0.77 below, 1.76 to each side), with a few pixels to spare.
+    const double key[] = {kStampLitMatch, tip.x - foot.x, tip.y - foot.y, thickness};
+    const rt::Point to{tip.x - foot.x, tip.y - foot.y};
+    const double length = std::hypot(to.x, to.y);
+    if (length <= 0) return;
+    const rt::Point head{to.x - to.x / length * thickness * 0.8, to.y - to.y / length * thickness * 0.8};
+    const double around = thickness + 8;
+    const rt::Rect stick{std::min(0.0, to.x) - around, std::min(0.0, to.y) - around, std::max(0.0, to.x) + around,
+                         std::max(0.0, to.y) + around};
+    const rt::Rect flame{head.x - 1.8 * thickness - 3, head.y - 3.7 * thickness - 3, head.x + 1.8 * thickness + 3,
+                         head.y + thickness + 3};
+    const rt::Rect reach{std::min(stick.x0, flame.x0), std::min(stick.y0, flame.y0), std::max(stick.x1, flame.x1),
+                         std::max(stick.y1, flame.y1)};
+    rt::stampWith(c, foot, {key, {}, reach}, [&](rt::Canvas& on) { drawLitMatchAt(on, to, thickness); });
+}
+
+void drawButton(rt::Canvas& c, rt::Point centre, Size size, std::string_view label, rt::Color accent,
+                rt::Color accentDark, double textSize, Arrow arrow) {
+    // A screen's buttons are stamps: drawn once, each with its label, and laid down again.
+    const double key[] = {kStampButton, size.w, size.h, textSize, static_cast<double>(arrow),
+                          accent.r, accent.g, accent.b, accent.a, accentDark.r, accentDark.g, accentDark.b, accentDark.a};
+    // The button and its shadow, 1 and 5 off, with a pixel to spare.
+    const rt::Rect reach{-size.w / 2 - 1, -size.h / 2 - 1, size.w / 2 + 2, size.h / 2 + 6};
+    rt::stampWith(c, centre, {key, label, reach},
+                  [&](rt::Canvas& on) { drawButtonAt(on, {0, 0}, size, label, accent, accentDark, textSize, arrow); });
 }
 
 double fittedSize(rt::Canvas& c, std::string_view s, double size, rt::FontWeight w, double maxWidth) {

@@ -3,9 +3,12 @@
 // all but the first letterbox the stage, with bars above and below it):
 //
 // - FullRedraw/SCREEN/WxH: everything drawn from nothing (cairofe::renderStage: bars, ground and
-//   every instance; no cached backdrop), for the main menu, the how-to-play screen, the first
+//   every instance; no cached backdrop; the stamps that the canvas keeps per scale, kept since the
+//   warm-up's first redraw), for the main menu, the how-to-play screen, the first
 //   level of each tier (the easy, medium and hard grids), the busiest level of the catalogue (the
 //   most pieces, found by itself) and the three end screens part way into their animation.
+// - FullRedrawCold/SCREEN/WxH: the same with the canvas's kept stamps dropped before each
+//   redraw (untimed), as the first frame at a new scale draws them: each drawn once, then laid down.
 // - FullRedrawOverBackdrop/SCREEN/WxH: the same drawn whole by StageRenderer over the backdrop
 //   it keeps drawn (bars, ground and the still backdrops, drawn once per size and screen), as
 //   the front ends redraw everything after an expose, a banner change or a lost texture. The
@@ -160,7 +163,9 @@ struct Session {
     }
 };
 
-void BM_FullRedraw(benchmark::State& state, Screen screen, Size size) {
+// With `cold`, the canvas's kept stamps (matches, buttons, the banner) are dropped before each
+// redraw, untimed, so that it draws every one of them as well.
+void BM_FullRedraw(benchmark::State& state, Screen screen, Size size, bool cold) {
     Session s(screen.label, screen.ticks);
     const int stride = size.width * 4;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * size.height);
@@ -169,6 +174,11 @@ void BM_FullRedraw(benchmark::State& state, Screen screen, Size size) {
     {
         AllocationCounter allocations(state);
         for (auto _ : state) {
+            if (cold) {
+                state.PauseTiming();
+                cairofe::dropKeptStamps();
+                state.ResumeTiming();
+            }
             cairofe::renderStage(s.game.player(), pixels.data(), size.width, size.height, stride, options);
             benchmark::DoNotOptimize(pixels.data());
         }
@@ -371,7 +381,10 @@ const bool registered = [] {
     for (const Screen& screen : screens())
         for (const Size size : kSizes) {
             const std::string name = screen.name + "/" + sizeName(size);
-            benchmark::RegisterBenchmark(("FullRedraw/" + name).c_str(), BM_FullRedraw, screen, size)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("FullRedraw/" + name).c_str(), BM_FullRedraw, screen, size, false)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("FullRedrawCold/" + name).c_str(), BM_FullRedraw, screen, size, true)
+                ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("FullRedrawOverBackdrop/" + name).c_str(), BM_FullRedrawOverBackdrop, screen, size)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("Backdrop/" + name).c_str(), BM_Backdrop, screen, size)->Unit(benchmark::kMillisecond);

@@ -29,4 +29,11 @@ void Canvas::fillRays(const Rays& rays, Color c) {
     }
 }
 
+void Canvas::stamp(Point at, const Stamp&, StampDrawing draw, const void* data) {
+    save();
+    translate(at.x, at.y);
+    draw(*this, data);
+    restore();
+}
+
 }  // namespace rt

@@ -27,8 +27,19 @@ struct Rays {
     std::span<const double> reaches;
 };
 
+// A picture that looks the same wherever it is placed: drawn about its origin, never beyond
+// `reach` (stage pixels about the origin), and the same picture for the same `key` (a tag of the
+// caller's and every number it is drawn from) and `text`.
+struct Stamp {
+    std::span<const double> key;
+    std::string_view text;
+    Rect reach;
+};
+
 class Canvas {
 public:
+    using StampDrawing = void (*)(Canvas& c, const void* data);
+
     virtual ~Canvas() = default;
 
     // Transform and opacity state; save() and restore() nest.
@@ -59,10 +70,21 @@ public:
     // Each layer of `rays` filled as one path of wedges in `c`, one after the other. A backend may
     // draw the same picture faster; this one works through the path primitives above.
     virtual void fillRays(const Rays& rays, Color c);
+    // Draws `stamp` with its origin at `at`, by draw(*this, data) under that translation. A
+    // backend may keep the pixels of a stamp it has drawn and lay them down again where the same
+    // stamp falls on the same fractions of a device pixel (a level or two of rounding apart from
+    // drawing it); this one draws it every time.
+    virtual void stamp(Point at, const Stamp& stamp, StampDrawing draw, const void* data);
 
     // Text: `at` is the anchor on the baseline (left end, centre or right end by `align`).
     virtual void text(Point at, std::string_view s, double size, FontWeight weight, TextAlign align, Color c) = 0;
     virtual double textWidth(std::string_view s, double size, FontWeight weight) = 0;
 };
+
+// Canvas::stamp with a callable: draw(canvas) draws the stamp about the origin.
+template <class Draw>
+void stampWith(Canvas& c, Point at, const Stamp& stamp, const Draw& draw) {
+    c.stamp(at, stamp, [](Canvas& on, const void* d) { (*static_cast<const Draw*>(d))(on); }, &draw);
+}
 
 }  // namespace rt

@@ -1,5 +1,5 @@
 // Tests of the Cairo backend: text metrics and anchoring, opacity nesting, the stage transform
-// and letterboxing, and PNG round trips.
+// and letterboxing, the rays and the stamps against their plain drawing, and PNG round trips.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -247,6 +247,21 @@ TEST(CairoCanvas, UnbalancedRestoreChangesNothing) {
 // Rays drawn by the Cairo canvas against the same rays filled as paths, one layer after another,
 // on paper: the same picture wherever the stage is only scaled and moved, and the paths
 // themselves where it is turned (the arcs are then no circles of device pixels).
+// A w x h target painted paper, then its canvas moved, scaled, turned, faded and clipped (the
+// clip in stage units; none when empty) for a case.
+void setUp(cairofe::CairoCanvas& c, Target& t, int w, int h, double scale, double dx, double dy, double rotate,
+           double opacity, rt::Rect clip) {
+    c.fillRect({0, 0, double(w), double(h)}, rt::rgb(0xf6ecd9));
+    c.translate(dx, dy);
+    c.scale(scale, scale);
+    c.rotate(rotate);
+    c.setOpacity(opacity);
+    if (!clip.empty()) {
+        cairo_rectangle(t.cr, clip.x0, clip.y0, clip.width(), clip.height());
+        cairo_clip(t.cr);
+    }
+}
+
 TEST(CairoCanvas, RaysMatchTheirPathFills) {
     struct Case {
         const char* name;
@@ -255,6 +270,7 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         rt::Color colour;
         rt::Rect clip;  // in stage units; empty for none
         rt::Point centre{100, 30};
+        bool striped = false;  // over stripes rather than a plain ground
     };
     const rt::Color white = rt::rgb(0xffffff, 0.22f * 0.4f), gold = rt::rgb(0xfbe3a8, 0.7f * 0.4f);
     const Case cases[] = {
@@ -268,6 +284,8 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         {"the centre off the surface", 2, 0, 0, 0, 1, 20, gold, {}, {-40, 140}},
         {"the centre on a pixel's corner, clipped to the rays' far ends", 1, 0, 0, 0, 1, 18, gold,
          {150, 0, 200, 30}, {50, 60}},
+        {"clipped to whole pixels, over stripes", 1, 0, 0, 0, 1, 20, gold, {0, 0, 200, 120}, {100, 30}, true},
+        {"unclipped, over stripes", 2, 0, 0, 0, 1, 18, white, {}, {100, 30}, true},
     };
     static constexpr double kReach[3] = {0.45, 0.72, 1.0};
     for (const Case& k : cases) {
@@ -277,15 +295,8 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         Target fast(w, h), paths(w, h);
         for (Target* t : {&fast, &paths}) {
             cairofe::CairoCanvas c(t->cr);
-            c.fillRect({0, 0, double(w), double(h)}, rt::rgb(0xf6ecd9));
-            c.translate(k.dx, k.dy);
-            c.scale(k.scale, k.scale);
-            c.rotate(k.rotate);
-            c.setOpacity(k.opacity);
-            if (!k.clip.empty()) {
-                cairo_rectangle(t->cr, k.clip.x0, k.clip.y0, k.clip.width(), k.clip.height());
-                cairo_clip(t->cr);
-            }
+            setUp(c, *t, w, h, k.scale, k.dx, k.dy, k.rotate, k.opacity, k.clip);
+            for (double x = 0; k.striped && x < 200; x += 7) c.fillRect({x, 0, x + 3, 120}, rt::rgb(0x8c5b3b, 0.6f));
             const rt::Rays rays{k.centre, 110, k.count, std::numbers::pi / k.count, kReach};
             if (t == &fast) c.fillRays(rays, k.colour);
             else c.rt::Canvas::fillRays(rays, k.colour);
@@ -304,6 +315,102 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         EXPECT_LE(worst, k.colour.a < 0.5f ? 8 : 24);
         EXPECT_LT(off, w * h * 3 / 100);
     }
+}
+
+// A stamp laid down from the kept pixels shows what drawing it straight shows, within the rounding
+// of compositing it as a whole; it is drawn once for each fraction of a pixel it falls on, and a
+// stamp of another key never takes its pixels.
+TEST(CairoCanvas, StampsMatchTheirDrawingStraight) {
+    struct Case {
+        const char* name;
+        double scale, dx, dy, rotate, opacity;
+        rt::Rect clip;  // in stage units; empty for none
+        int drawsKept;  // how many times the canvas draws the stamps, one per picture and fraction
+    };
+    const Case cases[] = {
+        {"1x", 1, 0, 0, 0, 1, {}, 3},
+        {"3x", 3, 0, 0, 0, 1, {}, 3},
+        {"a fraction of a pixel's scale, letterboxed: every place its own", 1.37, 11, 23.5, 0, 1, {}, 6},
+        {"clipped across a stamp; at 2x the half pixel is a whole one", 2, 0, 0, 0, 1, {30, 20, 75, 50}, 2},
+        {"faded: drawn straight, each shape faded", 1, 0, 0, 0, 0.6, {}, 6},
+        {"turned: drawn straight", 1, 40, 0, 0.2, 1, {}, 6},
+    };
+    // The same key at whole pixels apart (one drawing at 1x), half a pixel apart, and another key.
+    struct Laid {
+        rt::Point at;
+        double key;
+    };
+    const Laid laid[] = {{{30, 30}, 1}, {{70, 30}, 1}, {{30, 70}, 1}, {{50.5, 50}, 1}, {{110, 30}, 2}, {{110, 70}, 2}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        cairofe::dropKeptStamps();
+        const int w = static_cast<int>(std::ceil(140 * k.scale + k.dx)), h = static_cast<int>(std::ceil(100 * k.scale + k.dy));
+        Target kept(w, h), straight(w, h);
+        int draws = 0;
+        for (Target* t : {&kept, &straight}) {
+            cairofe::CairoCanvas c(t->cr);
+            setUp(c, *t, w, h, k.scale, k.dx, k.dy, k.rotate, k.opacity, k.clip);
+            for (const Laid& l : laid) {
+                const double key[] = {l.key};
+                const rt::Color tone = l.key == 1 ? rt::rgb(0x3d8739) : rt::rgb(0xc4473c);
+                const auto draw = [&](rt::Canvas& on) {
+                    if (t == &kept) ++draws;
+                    on.fillRoundedRect({-12, -8, 12, 8}, 4, tone);
+                    on.fillEllipse({4, 2}, 9, 6, rt::rgb(0xffffff, 0.45f));  // translucent over the rest
+                    on.text({0, 5}, "Ok", 13, rt::FontWeight::Bold, rt::TextAlign::Centre, rt::rgb(0x101010, 0.8f));
+                };
+                const rt::Stamp stamp{key, "Ok", {-12, -8, 13, 10}};
+                if (t == &kept) rt::stampWith(c, l.at, stamp, draw);
+                else c.rt::Canvas::stamp(l.at, stamp, [](rt::Canvas& on, const void* d) { (*static_cast<const decltype(draw)*>(d))(on); }, &draw);
+            }
+        }
+        EXPECT_EQ(draws, k.drawsKept);
+        int worst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = kept.pixel(x, y), q = straight.pixel(x, y);
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+            }
+        EXPECT_LE(worst, 3);  // the compositing's rounding, and Cairo's own between clipped and not
+    }
+    cairofe::dropKeptStamps();
+}
+
+// Whether a stamp is kept or not (the kept ones full), it is laid down alike, to the byte: a
+// partial redraw and a whole one must agree wherever they find the kept stamps.
+TEST(CairoCanvas, StampsLookTheSameKeptOrNot) {
+    const auto render = [](bool fillFirst) {
+        constexpr int kWidth = 220, kHeight = 83;  // 160 x 60 at 1.37
+        Target t(kWidth, kHeight, 1.37);
+        cairofe::CairoCanvas c(t.cr);
+        c.fillRect({0, 0, 160, 60}, rt::rgb(0xf6ecd9));
+        const double key[] = {7};
+        // Translucent shapes over one another and over the ground: laid down as a whole they
+        // round apart from the same shapes drawn one by one.
+        const auto draw = [](rt::Canvas& on) {
+            on.fillEllipse({-3, 0}, 10, 7, rt::rgb(0x3d8739, 0.55f));
+            on.fillEllipse({4, 2}, 9, 6, rt::rgb(0xc4473c, 0.45f));
+        };
+        if (fillFirst)  // others of this scale take every place, then all the room
+            for (int k = 0; k < 200; ++k) {
+                const double other[] = {8, double(k)};
+                const double side = k < 100 ? 10 : 60;
+                rt::stampWith(c, {-500, -500}, {other, {}, {-side, -side, side, side}}, draw);
+            }
+        for (const rt::Point at : {rt::Point{20.3, 20}, rt::Point{60, 30.7}, rt::Point{100.5, 20}})
+            rt::stampWith(c, at, {key, {}, {-13, -9, 13, 9}}, draw);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) pixels.push_back(t.pixel(x, y));
+        return pixels;
+    };
+    cairofe::dropKeptStamps();
+    const std::vector<std::uint32_t> kept = render(false);
+    cairofe::dropKeptStamps();
+    const std::vector<std::uint32_t> passing = render(true);
+    cairofe::dropKeptStamps();
+    EXPECT_TRUE(kept == passing);
 }
 
 TEST(StageRender, BufferHoldsTheBarsAndTheStage) {

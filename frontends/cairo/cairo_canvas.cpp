@@ -4,8 +4,12 @@
 #include "frontends/cairo/cairo_canvas.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "frontends/cairo/fonts.h"
 
@@ -35,7 +39,220 @@ void keepAbove(double p, double q, double inverse, double t, double& lo, double&
 
 unsigned char toByte(double v) { return static_cast<unsigned char>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
 
+// Whether cr's user space is the pixels of an image surface only scaled (evenly) and moved, with
+// the surface's own pixels on whole ones of its device space; `m` gets the matrix.
+bool onWholePixels(cairo_t* cr, cairo_matrix_t& m) {
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || std::abs(m.yy - m.xx) > 1e-9 * m.xx) return false;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    return scaleX == 1 && scaleY == 1 && offsetX == std::floor(offsetX) && offsetY == std::floor(offsetY);
+}
+
+// Whether cr's clip, under the identity matrix, is one rectangle of whole pixels holding the
+// device box (left, top, right, bottom). (No clip at all says nothing here, as a clip of curves
+// says nothing: the mask is composited by Cairo then.)
+bool wholePixelClip(cairo_t* cr, double left, double top, double right, double bottom) {
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    bool whole = false;
+    if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1) {
+        const cairo_rectangle_t& r = list->rectangles[0];
+        whole = r.x <= left && r.y <= top && r.x + r.width >= right && r.y + r.height >= bottom &&
+                r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+                r.height == std::floor(r.height);
+    }
+    cairo_rectangle_list_destroy(list);
+    return whole;
+}
+
+// An opaque colour composited over ARGB pixels through a row of 8-bit coverage, as pixman does
+// it (the same rounding): each channel becomes colour x m + pixel x (1 - m). Runs of one coverage
+// over runs of one pixel, as the rays' wedges lie on the plain ground, are worked out once.
+class Over {
+public:
+    explicit Over(rt::Color c) {
+        const auto byte = [](float v) {
+            return static_cast<std::uint32_t>(static_cast<std::uint32_t>(std::clamp(double(v), 0.0, 1.0) * 65535 + 0.5) >> 8);
+        };
+        colour_ = 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+    }
+
+    // n pixels from `out` on, all through coverage m.
+    void span(std::uint32_t* out, int n, unsigned m) const {
+        const std::uint32_t lit = scaled(colour_, m);
+        int x = 0;
+        while (x < n) {
+            // Runs of one pixel beneath (the plain ground), found two at a time: one result each.
+            const std::uint32_t under = out[x];
+            const std::uint64_t pair = under * 0x0000000100000001u;
+            int same = x + 1;
+            while (same + 2 <= n && eight(out + same) == pair) same += 2;
+            while (same < n && out[same] == under) ++same;
+            fill(out + x, same - x, lit + scaled(under, 255 - m));
+            x = same;
+        }
+    }
+
+    // The pixels of out[from, to) through the coverage of mask[from, to), one by one, the mask's
+    // bytes cleared as they are used; the empty ones skipped eight at a time.
+    void row(unsigned char* mask, int from, int to, std::uint32_t* out) const {
+        for (int x = from; x < to;) {
+            if (x + 8 <= to && eight(mask + x) == 0) {
+                x += 8;
+                continue;
+            }
+            if (const unsigned m = mask[x]) {
+                out[x] = scaled(colour_, m) + scaled(out[x], 255 - m);
+                mask[x] = 0;
+            }
+            ++x;
+        }
+    }
+
+private:
+    // n pixels of one value, two at a time.
+    static void fill(std::uint32_t* out, int n, std::uint32_t pixel) {
+        const std::uint64_t pair = pixel * 0x0000000100000001u;
+        for (; n >= 2; n -= 2, out += 2) std::memcpy(out, &pair, sizeof pair);
+        if (n) *out = pixel;
+    }
+    static std::uint64_t eight(const void* bytes) {
+        std::uint64_t v;
+        std::memcpy(&v, bytes, sizeof v);
+        return v;
+    }
+    // Each byte of `p` times m / 255, rounded as pixman rounds it; two channels at a time.
+    static std::uint32_t scaled(std::uint32_t p, unsigned m) {
+        std::uint32_t rb = (p & 0x00ff00ffu) * m + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        std::uint32_t ag = ((p >> 8) & 0x00ff00ffu) * m + 0x00800080u;
+        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+        return rb | ag;
+    }
+
+    std::uint32_t colour_;  // the opaque colour as a pixel
+};
+
+// The stamps kept drawn on a thread: their pixels in one buffer made once, a bounded number of
+// them; once either runs out, a stamp of a scale already kept is drawn on a surface that is not
+// kept and laid down the same way, one of a new scale drops them all and is kept anew.
+class KeptStamps {
+public:
+    static constexpr std::size_t kBytes = std::size_t{2} << 20;
+    static constexpr std::size_t kMaxStamps = 64;
+    static constexpr std::size_t kMaxKey = 16;   // numbers of a stamp's key; longer ones are not kept
+    static constexpr std::size_t kMaxText = 32;  // bytes of its text, the same
+
+    struct Kept {
+        std::array<double, kMaxKey> key;
+        std::size_t keySize;
+        std::array<char, kMaxText> text;
+        std::size_t textSize;
+        rt::Rect reach;
+        double scale, fractionX, fractionY;  // the device scale, where the origin falls in its pixel
+        int x, y, width, height;             // the surface's device pixels about the origin's pixel
+        cairo_surface_t* surface;
+    };
+
+    KeptStamps() = default;
+    KeptStamps(const KeptStamps&) = delete;
+    KeptStamps& operator=(const KeptStamps&) = delete;
+    ~KeptStamps() { drop(); }
+
+    static bool keepable(const rt::Stamp& s) { return s.key.size() <= kMaxKey && s.text.size() <= kMaxText; }
+
+    const Kept* find(const rt::Stamp& s, double scale, double fx, double fy) const {
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Kept& k = kept_[i];
+            if (k.scale == scale && k.fractionX == fx && k.fractionY == fy && k.reach == s.reach &&
+                k.keySize == s.key.size() && k.textSize == s.text.size() &&
+                std::equal(s.key.begin(), s.key.end(), k.key.begin()) &&
+                std::equal(s.text.begin(), s.text.end(), k.text.begin()))
+                return &k;
+        }
+        return nullptr;
+    }
+
+    // A cleared surface of width x height for a new stamp, or null when it would take more than
+    // half the buffer. Once the buffer is full, a stamp of a scale already kept gets one that is
+    // not kept (release() lets it go once it is laid down), so that a stage with more stamps than
+    // fit keeps those it drew first rather than drawing them all twice, and every stamp is still
+    // laid down the same way (drawn straight, it would round a level apart); a new scale (a
+    // resized window) takes the place of the old.
+    Kept* add(const rt::Stamp& s, double scale, double fx, double fy, int x, int y, int width, int height) {
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+        const std::size_t bytes = (static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) + 15) & ~std::size_t{15};
+        if (stride <= 0 || bytes > kBytes / 2) return nullptr;
+        bool passing = false;
+        if (used_ + bytes > kBytes || count_ == kMaxStamps) {
+            for (std::size_t i = 0; i < count_ && !passing; ++i) passing = kept_[i].scale == scale;
+            if (!passing) drop();
+        }
+        // Both made at once and never cleared: only the pages that stamps use become resident.
+        if (!pixels_) {
+            pixels_.reset(new unsigned char[kBytes]);
+            passing_.reset(new unsigned char[kBytes / 2]);
+        }
+        unsigned char* data = passing ? passing_.get() : pixels_.get() + used_;
+        std::fill(data, data + bytes, 0);
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return nullptr;
+        }
+        if (!passing) used_ += bytes;
+        Kept& k = passing ? passingStamp_ : kept_[count_++];
+        std::copy(s.key.begin(), s.key.end(), k.key.begin());
+        k.keySize = s.key.size();
+        std::copy(s.text.begin(), s.text.end(), k.text.begin());
+        k.textSize = s.text.size();
+        k.reach = s.reach;
+        k.scale = scale;
+        k.fractionX = fx;
+        k.fractionY = fy;
+        k.x = x;
+        k.y = y;
+        k.width = width;
+        k.height = height;
+        k.surface = surface;
+        return &k;
+    }
+
+    // Lets go of a stamp that add() made without keeping it.
+    void release(const Kept* k) {
+        if (k != &passingStamp_) return;
+        cairo_surface_destroy(passingStamp_.surface);
+        passingStamp_.surface = nullptr;
+    }
+
+    void drop() {
+        for (std::size_t i = 0; i < count_; ++i) cairo_surface_destroy(kept_[i].surface);
+        count_ = 0;
+        used_ = 0;
+    }
+
+    bool drawing = false;  // a stamp is being drawn: stamps within it are drawn straight
+
+private:
+    std::unique_ptr<unsigned char[]> pixels_;
+    std::unique_ptr<unsigned char[]> passing_;  // where a stamp that is not kept is drawn
+    Kept passingStamp_{};
+    std::size_t used_ = 0;
+    std::array<Kept, kMaxStamps> kept_{};
+    std::size_t count_ = 0;
+};
+
+KeptStamps& keptStamps() {
+    thread_local KeptStamps stamps;
+    return stamps;
+}
+
 }  // namespace
+
+void dropKeptStamps() { keptStamps().drop(); }
 
 CairoCanvas::CairoCanvas(cairo_t* cr) : cr_(cr) {
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -177,15 +394,8 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     if (rays.width >= std::numbers::pi || rays.width * rays.count > 2 * std::numbers::pi) return false;
     if (rays.reaches.size() > static_cast<std::size_t>(kMaxRayLayers) || rays.count > kMaxRays) return false;
     cairo_matrix_t m;
-    cairo_get_matrix(cr_, &m);
-    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || std::abs(m.yy - m.xx) > 1e-9 * m.xx) return false;
-    cairo_surface_t* target = cairo_get_group_target(cr_);
     // Composited at once, so the mask's buffer can take the next band (a recording would keep it).
-    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
-    double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
-    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
-    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-    if (scaleX != 1 || scaleY != 1 || offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY)) return false;
+    if (!onWholePixels(cr_, m)) return false;
 
     const double a = std::clamp(static_cast<double>(c.a) * alpha_, 0.0, 1.0);
     const double cx = m.xx * rays.centre.x + m.x0, cy = m.yy * rays.centre.y + m.y0;
@@ -220,6 +430,27 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
     const int bandRows = static_cast<int>(mask_.size() / static_cast<std::size_t>(stride));
+    // Where the target's pixels can be written straight (an ARGB image whose clip is at most one
+    // rectangle of whole pixels, which the mask's box then lies in), the mask is composited here,
+    // run by run, rather than by pixman over the whole box, empty runs included.
+    cairo_surface_t* target = cairo_get_group_target(cr_);
+    unsigned char* pixels = nullptr;
+    int targetStride = 0;
+    if (cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32 && wholePixelClip(cr_, left, top, right, bottom)) {
+        cairo_surface_flush(target);
+        double ox = 0, oy = 0;
+        cairo_surface_get_device_offset(target, &ox, &oy);
+        targetStride = cairo_image_surface_get_stride(target);
+        const int tx = x0 + static_cast<int>(ox), ty = y0 + static_cast<int>(oy);
+        if (cairo_image_surface_get_data(target) && tx >= 0 && ty >= 0 && tx + w <= cairo_image_surface_get_width(target) &&
+            ty + h <= cairo_image_surface_get_height(target))
+            pixels = cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(ty) * targetStride +
+                     static_cast<std::ptrdiff_t>(tx) * 4;
+    }
+    const Over over(c);
+    if (pixels) std::fill(mask_.begin(), mask_.begin() + w, 0);
+    constexpr int kMaxRuns = 256;  // a row's runs of the mask remembered; with more, its span is scanned
+    std::array<std::pair<int, int>, kMaxRuns> touchedRuns{};
     for (int i = 0; i < rays.count; ++i) {
         const double a0 = 2 * std::numbers::pi * i / rays.count, a1 = a0 + rays.width;
         const double s0 = std::sin(a0), s1 = std::sin(a1);
@@ -240,11 +471,25 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     for (int band = 0; band < h; band += bandRows) {
         const int rows = std::min(bandRows, h - band);
         if (y0 + band + rows - 0.5 - cy <= -outer - 0.5 || y0 + band + 0.5 - cy >= outer + 0.5) continue;
-        std::fill(mask_.begin(), mask_.begin() + static_cast<std::ptrdiff_t>(rows) * stride, 0);
+        if (!pixels) std::fill(mask_.begin(), mask_.begin() + static_cast<std::ptrdiff_t>(rows) * stride, 0);
         for (int row = band; row < band + rows; ++row) {
             const double dy = y0 + row + 0.5 - cy;
             if (std::abs(dy) >= outer + 0.5) continue;
-            unsigned char* out = mask_.data() + static_cast<std::ptrdiff_t>(row - band) * stride;
+            // Onto the target straight, the mask is one row, cleared again as it is composited;
+            // the solid runs go onto the target as they are found, away from the centre.
+            unsigned char* out = pixels ? mask_.data() : mask_.data() + static_cast<std::ptrdiff_t>(row - band) * stride;
+            std::uint32_t* onto =
+                pixels ? reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * targetStride) : nullptr;
+            const bool solidOnto = onto && std::abs(dy) >= apex;
+            // The mask's columns written in this row: each run, while they fit, and their span.
+            int touchedFrom = w, touchedTo = 0, runs = 0;
+            const auto touched = [&](int begin, int end) {
+                if (begin >= end) return;
+                touchedFrom = std::min(touchedFrom, begin);
+                touchedTo = std::max(touchedTo, end);
+                if (runs < kMaxRuns) touchedRuns[static_cast<std::size_t>(runs)] = {begin, end};
+                ++runs;
+            };
             const auto value = [&](double dx, double sides) {
                 const double rho = std::sqrt(dx * dx + dy * dy);
                 double clear = 1;
@@ -295,6 +540,8 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                 };
                 edgePixels(from, solidFrom);
                 edgePixels(solidTo, to);
+                touched(from, solidFrom);
+                touched(solidTo, to);
                 // Inside both sides: constant between the arcs' breaks, worked out on an arc.
                 int nb = 0;
                 std::array<int, breaks.size() + 2> cuts{};
@@ -316,6 +563,11 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                         if (r > 0.5 && rho2 <= (r - 0.5) * (r - 0.5)) ++inside;
                         else if (rho2 < (r + 0.5) * (r + 0.5)) onArc = true;
                     }
+                    if (!onArc && solidOnto) {
+                        if (inside > 0) over.span(onto + begin, end - begin, solid[static_cast<std::size_t>(inside)]);
+                        continue;
+                    }
+                    touched(begin, end);
                     if (!onArc) {
                         std::fill(out + begin, out + end, solid[static_cast<std::size_t>(inside)]);
                         continue;
@@ -323,11 +575,23 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                     for (int x = begin; x < end; ++x) out[x] = toByte(value(x0 + x + 0.5 - cx, 1));
                 }
             }
+            const auto composite = [&] {
+                if (!onto || touchedFrom >= touchedTo) return;
+                if (runs > kMaxRuns) over.row(out, touchedFrom, touchedTo, onto);
+                else
+                    for (int k = 0; k < runs; ++k)
+                        over.row(out, touchedRuns[static_cast<std::size_t>(k)].first,
+                                 touchedRuns[static_cast<std::size_t>(k)].second, onto);
+            };
             // Near the centre the wedges' edges are less than a pixel apart and the ramps would
             // overlap: there each pixel is sampled on a grid instead.
-            if (std::abs(dy) >= apex) continue;
+            if (std::abs(dy) >= apex) {
+                composite();
+                continue;
+            }
             const int apexFrom = static_cast<int>(columnFrom(cx - apex));
             const int apexTo = static_cast<int>(columnFrom(cx + apex));
+            touched(apexFrom, apexTo);
             for (int x = apexFrom; x < apexTo; ++x) {
                 const double dx = x0 + x + 0.5 - cx;
                 if (dx * dx + dy * dy >= apex * apex) continue;
@@ -347,15 +611,71 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                     clear *= 1 - a * hits[static_cast<std::size_t>(l)] / double(kApexGrid * kApexGrid);
                 out[x] = toByte(1 - clear);
             }
+            composite();
         }
 
+        if (pixels) continue;
         cairo_surface_t* mask = cairo_image_surface_create_for_data(mask_.data(), CAIRO_FORMAT_A8, w, rows, stride);
         cairo_set_source_rgb(cr_, c.r, c.g, c.b);
         cairo_mask_surface(cr_, mask, x0, y0 + band);
         cairo_surface_destroy(mask);
     }
+    if (pixels) cairo_surface_mark_dirty_rectangle(target, x0, y0, w, h);
     cairo_restore(cr_);
     cairo_new_path(cr_);  // as after the paths' fills
+    return true;
+}
+
+void CairoCanvas::stamp(rt::Point at, const rt::Stamp& s, StampDrawing draw, const void* data) {
+    if (!stampKept(at, s, draw, data)) rt::Canvas::stamp(at, s, draw, data);
+}
+
+// Lays down the kept pixels of the stamp, drawing them first if they are not kept; false, having
+// drawn nothing, where it must be drawn straight: a turned or unevenly scaled stage, a fade (which
+// applies to each shape of it, not to the whole), a target that is no image, a device offset of a
+// fraction of a pixel, a stamp within a stamp, or one too large to keep.
+bool CairoCanvas::stampKept(rt::Point at, const rt::Stamp& s, StampDrawing draw, const void* data) {
+    KeptStamps& stamps = keptStamps();
+    if (alpha_ != 1 || stamps.drawing || !KeptStamps::keepable(s) || s.reach.empty()) return false;
+    cairo_matrix_t m;
+    if (!onWholePixels(cr_, m)) return false;
+    const double dx = m.xx * at.x + m.x0, dy = m.yy * at.y + m.y0;
+    if (!std::isfinite(dx) || !std::isfinite(dy) || std::abs(dx) > kMaxMaskSide || std::abs(dy) > kMaxMaskSide) return false;
+    const double px = std::floor(dx), py = std::floor(dy);
+    const double fx = dx - px, fy = dy - py;
+
+    const KeptStamps::Kept* kept = stamps.find(s, m.xx, fx, fy);
+    if (!kept) {
+        // The device pixels the reach touches, and one more around them for the smoothed edges.
+        const double x0 = std::floor(fx + s.reach.x0 * m.xx) - 1, y0 = std::floor(fy + s.reach.y0 * m.xx) - 1;
+        const double x1 = std::ceil(fx + s.reach.x1 * m.xx) + 1, y1 = std::ceil(fy + s.reach.y1 * m.xx) + 1;
+        if (!(x1 - x0 < kMaxMaskSide && y1 - y0 < kMaxMaskSide)) return false;
+        KeptStamps::Kept* made = stamps.add(s, m.xx, fx, fy, static_cast<int>(x0), static_cast<int>(y0),
+                                            static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+        if (!made) return false;
+        cairo_t* cr = cairo_create(made->surface);
+        cairo_translate(cr, fx - x0, fy - y0);
+        cairo_scale(cr, m.xx, m.xx);
+        stamps.drawing = true;
+        {
+            CairoCanvas canvas(cr);
+            draw(canvas, data);
+        }
+        stamps.drawing = false;
+        cairo_destroy(cr);
+        cairo_surface_flush(made->surface);
+        kept = made;
+    }
+    // Whole pixels from the kept surface onto whole pixels of the target: a plain copy over.
+    const double left = px + kept->x, top = py + kept->y;
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, kept->surface, left, top);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, left, top, kept->width, kept->height);
+    cairo_fill(cr_);
+    cairo_set_source_rgb(cr_, 0, 0, 0);  // the context lets go of the surface too
+    stamps.release(kept);
+    cairo_set_matrix(cr_, &m);
     return true;
 }
 

@@ -44,10 +44,15 @@ public:
     void closePath() override;
     void fillPath(rt::Color c) override;
     void strokePath(double lineWidth, rt::Color c) override;
-    // Where the stage is only scaled and moved, the rays' coverage is worked out row by row into
-    // a mask of the device pixels they touch, all layers at once, and composited in one step:
-    // the same picture as the path fills, without the polygon rasterizer's cost per edge and span.
+    // Where the stage is only scaled and moved, the rays' coverage is worked out row by row, all
+    // layers at once, and composited onto the target's pixels run by run where it is an ARGB image
+    // clipped to whole pixels (else through a mask of a band of rows, in one step each): the same
+    // picture as the path fills, without the polygon rasterizer's cost per edge and span.
     void fillRays(const rt::Rays& rays, rt::Color c) override;
+    // Where the stage is only scaled and moved and nothing is faded, a stamp is drawn once onto a
+    // surface of its own, kept (per thread, a bounded number of bytes: see dropKeptStamps), and
+    // laid down from there wherever the same stamp falls on the same fractions of a pixel again.
+    void stamp(rt::Point at, const rt::Stamp& stamp, StampDrawing draw, const void* data) override;
 
     void text(rt::Point at, std::string_view s, double size, rt::FontWeight weight, rt::TextAlign align,
               rt::Color c) override;
@@ -62,6 +67,7 @@ private:
     void setSource(rt::Color c);
     void roundedRectPath(rt::Rect r, double radius);
     bool fillRaysMasked(const rt::Rays& rays, rt::Color c);
+    bool stampKept(rt::Point at, const rt::Stamp& stamp, StampDrawing draw, const void* data);
     // Lays out `s` from the origin into glyphs_; returns the glyph count and sets `advance`.
     int shape(std::string_view s, double size, rt::FontWeight weight, double& advance);
 
@@ -79,6 +85,12 @@ private:
     std::array<unsigned char, 1 << 16> mask_{};
     std::array<RayTrig, kMaxRays> rayTrig_{};
 };
+
+// Drops the stamps that CairoCanvas keeps drawn on this thread (at most 2 MiB of pixels and 64
+// stamps, the first drawn at a scale; once full, the others of that scale are drawn anew each
+// time, on a surface of 1 MiB at most that is not kept, and laid down alike; one of another
+// scale drops them all). Nothing needs it but the measurements of drawing from nothing at all.
+void dropKeptStamps();
 
 // Whether text comes from the font files (beside the executable, or the system's copy); false
 // means Cairo's default face stands in.
