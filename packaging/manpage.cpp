@@ -4,7 +4,8 @@
 //     manpage TEMPLATE OUTPUT
 //
 // The template's line `.\" options: synopsis` becomes the synopsis, `.\" options: list` the
-// OPTIONS entries; a template without either is an error (exit 1).
+// OPTIONS entries, `.\" keys: list` the entries of the keys the window takes (keyTable); a
+// template without any of them is an error (exit 1).
 #include "frontends/desktop/options.h"
 
 #include <fstream>
@@ -55,6 +56,12 @@ std::string list() {
     return out;
 }
 
+std::string keyList() {
+    std::string out;
+    for (const desktop::KeySpec& k : desktop::keyTable()) out += ".TP\n.B " + std::string(k.keys) + "\n" + std::string(k.does) + "\n";
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +75,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ostringstream page;
-    bool wroteSynopsis = false, wroteList = false;
+    bool wroteSynopsis = false, wroteList = false, wroteKeys = false;
     for (std::string line; std::getline(in, line);) {
         if (line == ".\\\" options: synopsis") {
             page << synopsis();
@@ -76,9 +83,16 @@ int main(int argc, char** argv) {
         } else if (line == ".\\\" options: list") {
             page << list();
             wroteList = true;
+        } else if (line == ".\\\" keys: list") {
+            page << keyList();
+            wroteKeys = true;
         } else {
             page << line << "\n";
         }
+    }
+    if (!wroteKeys) {
+        std::cerr << "manpage: " << argv[1] << " lacks the line .\\\" keys: list\n";
+        return 1;
     }
     if (!wroteSynopsis || !wroteList) {
         std::cerr << "manpage: " << argv[1] << " lacks the line .\\\" options: " << (wroteSynopsis ? "list" : "synopsis") << "\n";

@@ -43,11 +43,20 @@ struct OptionSpec {
 
 std::span<const OptionSpec> optionTable();
 
+// One key of the window, or a few that do the same, for the usage text and the manual page.
+struct KeySpec {
+    std::string_view keys;  // "Enter, Space"
+    std::string_view does;  // one line, plain text
+};
+
+// The keys the window takes, in the order the usage text and the manual page list them.
+std::span<const KeySpec> keyTable();
+
 // Reads argv[1..argc-1]. On a malformed command line returns false with `error` set to a
 // one-line message.
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
-// The usage text, several lines, ending in a newline: written from optionTable once.
+// The usage text, several lines, ending in a newline: written from optionTable and keyTable once.
 const char* usage();
 
 // "matchfix VERSION", with the project's version, and a newline.
