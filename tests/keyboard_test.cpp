@@ -290,6 +290,26 @@ TEST(Keyboard, TheRingShowsOnAKeyAndHidesOnAPointer) {
     EXPECT_TRUE(shell::focusRingHeld(ring.symbol.param));
 }
 
+// After a button's press and a piece let go by the keys, the runtime's pointer stands again where
+// the real pointer is, so the cursor shows what lies under it rather than under the keys' press.
+TEST(Keyboard, TheRuntimesPointerGoesBackWhereTheRealOneIs) {
+    Play play;
+    const rt::Point real{100, 650};  // over nothing
+    play.keys.pointerMove(real);
+    play.press("easy");
+    ASSERT_EQ(play.screen(), "matche1");
+    EXPECT_TRUE(near(play.p().pointer(), real));
+    EXPECT_FALSE(play.p().cursorIsHand());
+    ASSERT_TRUE(play.focus(play.named("matche1_6")));
+    play.key(Key::Press);
+    play.key(Key::Down);
+    play.key(Key::Press);
+    EXPECT_TRUE(near(play.p().pointer(), real));
+    play.key(Key::Press);
+    play.key(Key::Escape);
+    EXPECT_TRUE(near(play.p().pointer(), real));
+}
+
 // A key's default action and the update after a tick allocate nothing: moving the focus, picking
 // up, carrying, letting go, and the ring coming and going.
 TEST(Keyboard, KeysAndUpdatesAllocateNothing) {

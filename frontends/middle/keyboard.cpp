@@ -188,6 +188,7 @@ void Keyboard::press() {
     p.pointerDown(f.pressAt);
     if (!f.piece) {
         p.pointerUp(f.pressAt);
+        restorePointer();
         return;
     }
     if (p.dragged() == f.id) {
@@ -242,6 +243,7 @@ void Keyboard::letGo() {
     const rt::Point at = player().position(held_) - grip_;
     held_ = rt::kNoInstance;
     player().pointerUp(at);
+    restorePointer();
 }
 
 void Keyboard::putBack() {
@@ -249,11 +251,19 @@ void Keyboard::putBack() {
     held_ = rt::kNoInstance;
     player().pointerMove(at);
     player().pointerUp(at);
+    restorePointer();
+}
+
+// The runtime's pointer back where the real one is, once no drag follows it, so that the hand
+// cursor answers to what lies under the real pointer, not under the keys' last press.
+void Keyboard::restorePointer() {
+    if (player().dragged() == rt::kNoInstance && !player().exited()) player().pointerMove(realPointer_);
 }
 
 // ---- the pointer --------------------------------------------------------------------------------
 
 void Keyboard::pointerDown(rt::Point p) {
+    realPointer_ = p;
     if (held_ != rt::kNoInstance) putBack();
     shown_ = false;
     player().pointerDown(p);
@@ -261,11 +271,13 @@ void Keyboard::pointerDown(rt::Point p) {
 }
 
 void Keyboard::pointerMove(rt::Point p) {
+    realPointer_ = p;
     if (held_ != rt::kNoInstance && player().dragged() == held_) return;
     player().pointerMove(p);
 }
 
 void Keyboard::pointerUp(rt::Point p) {
+    realPointer_ = p;
     player().pointerUp(p);
     update();
 }

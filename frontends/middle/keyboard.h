@@ -21,7 +21,8 @@
 //
 // Pointer input passes through here as well, so that the keys and a pointer never fight over the
 // runtime's one pointer: a press lets a piece held by the keys go where it was picked up first,
-// and pointer moves leave a piece the keys hold where they carried it.
+// pointer moves leave a piece the keys hold where they carried it, and once the keys have pressed
+// and let go, the runtime's pointer goes back where the real one is (the hand cursor follows it).
 //
 // Nothing here allocates: a key, a pointer event and update() work in fixed arrays.
 #pragma once
@@ -113,6 +114,7 @@ private:
     void carry(Direction d);
     void letGo();
     void putBack();
+    void restorePointer();
     void placeRing();
 
     shell::Game& game_;
@@ -127,6 +129,7 @@ private:
     rt::InstanceId held_ = rt::kNoInstance;  // the piece the keys hold
     rt::Point pickedFrom_;                   // where it stood when picked up
     rt::Point grip_;                         // the piece's position minus the pointer's, for the drag
+    rt::Point realPointer_{-1, -1};          // where the front end's pointer last was
 
     rt::InstanceId ring_ = rt::kNoInstance;
     rt::SymbolRef ringSymbol_;
