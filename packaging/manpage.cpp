@@ -4,8 +4,8 @@
 //     manpage TEMPLATE OUTPUT
 //
 // The template's line `.\" options: synopsis` becomes the synopsis, `.\" options: list` the
-// OPTIONS entries, `.\" keys: list` the entries of the keys the window takes (keyTable); a
-// template without any of them is an error (exit 1).
+// player's options and `.\" options: testing` the testing ones, `.\" keys: list` the keys the
+// window takes (keyTable); a template without any of the four is an error (exit 1).
 #include "frontends/desktop/options.h"
 
 #include <fstream>
@@ -28,22 +28,28 @@ std::string roff(std::string_view s) {
 std::string synopsis() {
     std::string alone;
     std::string out = ".B matchfix\n";
+    bool anyTesting = false;
     for (const desktop::OptionSpec& o : desktop::optionTable()) {
         if (o.alone) {
             alone += (alone.empty() ? "" : " \" | \" ") + roff(o.name);
+        } else if (o.testing) {
+            anyTesting = true;
         } else if (o.value.empty()) {
             out += ".RB [ " + roff(o.name) + " ]\n";
         } else {
             out += ".RB [ " + roff(o.name) + "\n.IR " + std::string(o.value) + " ]\n";
         }
     }
+    if (anyTesting) out += ".RI [ \"" + std::string(desktop::kTestingOptions) + "\" ...]\n";
     if (!alone.empty()) out += ".br\n.B matchfix\n.BR " + alone + "\n";
     return out;
 }
 
-std::string list() {
+// The entries of the player's options, or of the testing ones.
+std::string list(bool testing) {
     std::string out;
     for (const desktop::OptionSpec& o : desktop::optionTable()) {
+        if (o.testing != testing) continue;
         out += ".TP\n";
         if (!o.value.empty())
             out += ".BI " + roff(o.name) + " \" " + std::string(o.value) + "\"\n";
@@ -75,14 +81,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ostringstream page;
-    bool wroteSynopsis = false, wroteList = false, wroteKeys = false;
+    bool wroteSynopsis = false, wroteList = false, wroteTesting = false, wroteKeys = false;
     for (std::string line; std::getline(in, line);) {
         if (line == ".\\\" options: synopsis") {
             page << synopsis();
             wroteSynopsis = true;
         } else if (line == ".\\\" options: list") {
-            page << list();
+            page << list(false);
             wroteList = true;
+        } else if (line == ".\\\" options: testing") {
+            page << list(true);
+            wroteTesting = true;
         } else if (line == ".\\\" keys: list") {
             page << keyList();
             wroteKeys = true;
@@ -94,8 +103,9 @@ int main(int argc, char** argv) {
         std::cerr << "manpage: " << argv[1] << " lacks the line .\\\" keys: list\n";
         return 1;
     }
-    if (!wroteSynopsis || !wroteList) {
-        std::cerr << "manpage: " << argv[1] << " lacks the line .\\\" options: " << (wroteSynopsis ? "list" : "synopsis") << "\n";
+    if (!wroteSynopsis || !wroteList || !wroteTesting) {
+        std::cerr << "manpage: " << argv[1] << " lacks the line .\\\" options: "
+                  << (!wroteSynopsis ? "synopsis" : !wroteList ? "list" : "testing") << "\n";
         return 1;
     }
     std::ofstream out(argv[2], std::ios::binary);

@@ -4,20 +4,21 @@
 # Safe to run again: it installs nothing that is already there.
 #
 # usage: scripts/setup.sh [desktop] [web] [test]   (no argument: all three)
-#   desktop  build and play the desktop window
+#   desktop  build and play the desktop window (dpkg-dev: the distribution's build flags, dpkg-buildflags)
 #   web      build and serve the browser version
 #   test     everything ./test runs besides (test frameworks, Xvfb, Chromium and playwright-core,
 #            Firefox ESR and puppeteer-core, which drives the installed Firefox and downloads none,
 #            the ARM cross compiler and qemu, clang and libFuzzer for the fuzz targets, valgrind
 #            for the instruction counts, GNU time for bench/startup.sh, and what builds and
-#            checks the Debian package: dpkg-shlibdeps, file, desktop-file-validate)
+#            checks the Debian package: dpkg-shlibdeps, file, desktop-file-validate, lintian,
+#            appstreamcli, and fontTools for the font tests' glyphless face)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-desktop=(g++ cmake ninja-build pkg-config libsdl2-dev libcairo2-dev libfreetype-dev fonts-dejavu-core)
+desktop=(g++ cmake ninja-build pkg-config libsdl2-dev libcairo2-dev libfreetype-dev fonts-dejavu-core dpkg-dev)
 web=(cmake ninja-build emscripten node-acorn python3 fonts-dejavu-core python3-fonttools python3-brotli)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool chromium firefox-esr g++-aarch64-linux-gnu qemu-user
-      clang-14 libfuzzer-14-dev valgrind time dpkg-dev file desktop-file-utils)
+      clang-14 libfuzzer-14-dev valgrind time dpkg-dev file desktop-file-utils lintian appstream python3-fonttools)
 
 [ $# -gt 0 ] || set -- desktop web test
 packages=()

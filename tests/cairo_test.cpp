@@ -6,12 +6,17 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "assets/symbols.h"
 #include "frontends/cairo/cairo_canvas.h"
+#include "frontends/cairo/fonts.h"
 #include "frontends/cairo/stage_render.h"
 #include "shell/symbols.h"
 
@@ -78,6 +83,82 @@ TEST(CairoFonts, LoadedFromTheFilesBesideTheExecutable) {
     EXPECT_TRUE(cairofe::fontFilesLoaded());
     const std::string dir = cairofe::bundledFontDirectory();
     EXPECT_EQ(dir.substr(dir.size() - 6), "/fonts");
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The face with the contents of its 'glyf' table (every glyph's outline) zeroed: FreeType still
+// opens it, and each glyph loads, empty.
+std::string withoutOutlines(std::string font) {
+    auto u16 = [&](std::size_t at) { return std::size_t(std::uint8_t(font[at])) << 8 | std::uint8_t(font[at + 1]); };
+    auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+    for (std::size_t i = 0, tables = u16(4); i < tables; ++i) {
+        const std::size_t entry = 12 + 16 * i;
+        if (font.compare(entry, 4, "glyf") == 0) std::fill_n(font.begin() + long(u32(entry + 8)), u32(entry + 12), '\0');
+    }
+    return font;
+}
+
+// A font file made by fontTools' subsetter (Debian's python3-fonttools) from `from`, with the
+// glyphs of `unicodes` only: valid, and without the rest.
+void subsetFont(const std::string& from, const std::string& unicodes, const std::string& out) {
+    const std::string command = "/usr/bin/python3 -m fontTools.subset '" + from + "' --unicodes=" + unicodes + " --drop-tables+=FFTM --output-file='" + out + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << " (fontTools: Debian's python3-fonttools, scripts/setup.sh test)";
+    ASSERT_TRUE(std::filesystem::exists(out)) << out;
+}
+
+// Each folder of the lookup holds one kind of DejaVuSans.ttf (or none); the face is taken from the
+// first folder whose file opens and draws every character of the game's texts.
+TEST(CairoFonts, AFaceThatCannotDrawTheTextsIsPassedOverForTheNextFolder) {
+    enum Kind { None, Junk, Glyphless, DigitsOnly, NoOutlines, Real };
+    const std::string real = std::string(cairofe::bundledFontDirectory()) + "/DejaVuSans.ttf";
+    const std::string root = tempPath("font_folders");
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    const std::string made[] = {root + "/glyphless.ttf", root + "/digits.ttf"};
+    subsetFont(real, "U+2212", made[0]);  // a minus sign, nothing of ASCII
+    subsetFont(real, "U+0030-0039", made[1]);
+    const std::string realBytes = readFile(real);
+    ASSERT_FALSE(realBytes.empty()) << real;
+    const std::string contents[] = {"", "not a font, though its name says so\n", readFile(made[0]), readFile(made[1]),
+                                    withoutOutlines(realBytes), realBytes};
+
+    struct Case {
+        const char* name;
+        std::vector<Kind> folders;
+        int chosen;  // -1: none
+    };
+    const Case cases[] = {
+        {"the face in the first folder", {Real, Real}, 0},
+        {"no file", {None, Real}, 1},
+        {"a file FreeType cannot open", {Junk, Real}, 1},
+        {"a valid face without the texts' glyphs", {Glyphless, Real}, 1},
+        {"a face with some of them", {DigitsOnly, Real}, 1},
+        {"a face whose outlines are gone", {NoOutlines, Real}, 1},
+        {"all unusable, the good one last", {Glyphless, Junk, NoOutlines, DigitsOnly, Real}, 4},
+        {"none usable", {None, Junk, Glyphless, NoOutlines}, -1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::vector<std::string> folders;
+        for (const Kind kind : c.folders) {
+            folders.push_back(root + "/" + std::to_string(n++));
+            std::filesystem::create_directories(folders.back());
+            if (kind != None) writeFile(folders.back() + "/DejaVuSans.ttf", contents[kind]);
+        }
+        int chosen = -2;
+        cairo_font_face_t* face = cairofe::fonts::loadFirstUsable(folders, "DejaVuSans.ttf", &chosen);
+        EXPECT_EQ(chosen, c.chosen) << c.name;
+        EXPECT_EQ(face != nullptr, c.chosen >= 0) << c.name;
+        if (face) cairo_font_face_destroy(face);
+    }
 }
 
 TEST(CairoText, WidthFollowsTheSizeAndNotTheScale) {

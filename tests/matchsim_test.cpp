@@ -49,6 +49,20 @@ TEST(Matchsim, ScriptsThatCannotRunExitTwoNamingTheLine) {
         {"expect frame 99999999999999999999\n", "line 1: malformed number \"99999999999999999999\"\n"},
         {"down 1e306 0\n", "line 1: malformed number \"1e306\"\n"},
         {"drag matche1_6 0 -1000000000.5\n", "line 1: malformed number \"-1000000000.5\"\n"},
+        {"expect pos matche1_6 0 1e309\n", "line 1: malformed number \"1e309\"\n"},
+        // Coordinates are decimal: none of what else strtod reads.
+        {"down 0x10 5\n", "line 1: malformed number \"0x10\"\n"},
+        {"move 1 0x1p3\n", "line 1: malformed number \"0x1p3\"\n"},
+        {"up infinity 0\n", "line 1: malformed number \"infinity\"\n"},
+        {"expect pos matche1_6 -nan 0\n", "line 1: malformed number \"-nan\"\n"},
+        {"expect pos matche1_6 0x10 0\n", "line 1: malformed number \"0x10\"\n"},
+        {"down 1.2.3 0\n", "line 1: malformed number \"1.2.3\"\n"},
+        {"down . 0\n", "line 1: malformed number \".\"\n"},
+        {"down 1e+ 0\n", "line 1: malformed number \"1e+\"\n"},
+        // Bytes outside printable text are escaped in what the messages echo.
+        {std::string("fl\0y\n", 5), "line 1: unknown command \"fl\\x00y\"\n"},
+        {"\x1b[2J\x7f\xc3\xa9\\\n", "line 1: unknown command \"\\x1b[2J\\x7f\\xc3\\xa9\\\\\"\n"},
+        {"click \x07\n", "line 1: no live instance \"\\x07\"\n"},
         {"state\n" + std::string(4097, ' ') + "\n", "line 2: line longer than 4096 characters\n"},
     };
     for (const Case& c : cases) {
@@ -128,6 +142,46 @@ TEST(Matchsim, AFailedExpectationExitsOneSayingWhatWasExpected) {
               "line 2: expected pos matche1_6 570 226, got pos matche1_6 570 225\n");
     EXPECT_EQ(run("expect held\n").err, "line 1: expected held, got playing\n");
     EXPECT_EQ(run("expect live easy no\n").err, "line 1: expected live easy no, got live easy yes\n");
+    EXPECT_EQ(run("expect label \x1b]0;x\x07\n").err, "line 1: expected label \\x1b]0;x\\x07, got label menu\n");
+}
+
+TEST(Matchsim, CoordinatesTakeEveryDecimalForm) {
+    for (const char* number : {"5", "+5", "-5", "-0", "5.", ".5", "-.5", "0.125", "1e3", "1E+2", "-2.5e-3", "1000000000", "-1e9"}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(run(std::string("down ") + number + " " + number + "\nmove " + number + " 0\n").status, 0);
+    }
+}
+
+// Whatever position `pos` prints, `expect pos` reads back as holding: a piece pressed off its
+// position and dragged to the pointer's bound stands past that bound, and a position between
+// thousandths prints rounded.
+TEST(Matchsim, APrintedPositionReadsBack) {
+    const char* const moves[] = {
+        "down 570 225\nmove 100.25 400.125\n",
+        "down 566 220\nmove 1000000000 -1000000000\n",
+        "down 574 230\nmove -1000000000 1000000000\n",
+        "down 570 225\nmove 100.0004 -400.0006\n",
+        "down 570 225\nmove 0.0005 -0.0005\n",
+    };
+    for (const char* m : moves) {
+        SCOPED_TRACE(m);
+        const std::string script = std::string("click easy\n") + m + "up 0 0\n";
+        const Outcome printed = run(script + "pos matche1_6\n");
+        ASSERT_EQ(printed.status, 0) << printed.err;
+        const Outcome back = run(script + "expect pos " + printed.out);
+        EXPECT_EQ(back.status, 0) << back.err;
+    }
+    EXPECT_EQ(run("click easy\ndown 566 220\nmove 1000000000 0\npos matche1_6\n").out, "matche1_6 1000000004 5\n");
+}
+
+// Once the game has exited nothing plays: a tick of any count returns at once, and input changes
+// nothing.
+TEST(Matchsim, AfterTheExitTicksAndInputDoNothing) {
+    const Outcome o = run(
+        "arch ARM\nkey menu\nclick btnExit\nexpect exited yes\nstate\ntick 9223372036854775807\ndown 570 225\nkey menu\nstate\n");
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::string line = o.out.substr(0, o.out.find('\n') + 1);
+    EXPECT_EQ(o.out, line + line);
 }
 
 TEST(Matchsim, PrintsStatePositionsAndHandlers) {

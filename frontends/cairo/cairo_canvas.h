@@ -80,8 +80,8 @@ private:
     std::array<RayTrig, kMaxRays> rayTrig_{};
 };
 
-// Whether text comes from the font files (beside the executable, in the installed data folder,
-// or the system's copy); false means Cairo's default face stands in.
+// Whether text comes from the font files (beside the executable, or the system's copy); false
+// means Cairo's default face stands in.
 bool fontFilesLoaded();
 // The directory where the font files are looked for first: fonts/ beside the executable.
 const char* bundledFontDirectory();

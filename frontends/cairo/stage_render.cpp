@@ -9,6 +9,7 @@
 #include "assets/house_ads.h"
 #include "assets/symbols.h"
 #include "frontends/cairo/cairo_canvas.h"
+#include "frontends/cairo/png_file.h"
 
 namespace cairofe {
 
@@ -330,12 +331,8 @@ Image renderIcon(int side) {
 }
 
 bool writePng(const Image& image, const std::string& path) {
-    if (image.empty()) return false;
-    Image copy = image;  // Cairo wants a mutable buffer
-    cairo_surface_t* surface = surfaceOver(copy);
-    const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return ok;
+    std::string error;
+    return writePngFile(image, path, error);
 }
 
 Image readPng(const std::string& path) {

@@ -132,7 +132,8 @@ bool writeStagePng(const rt::Player& player, const std::string& path, double sca
 // icon, and the desktop icons that the build draws (tools/icons).
 Image renderIcon(int side);
 
-// PNG files of images, for tools and tests. Reading gives an empty image on failure.
+// PNG files of images, for tools and tests, written whole (png_file.h). Reading gives an empty
+// image on failure.
 bool writePng(const Image& image, const std::string& path);
 Image readPng(const std::string& path);
 

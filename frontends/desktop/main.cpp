@@ -23,6 +23,8 @@
 // the loop sleeps in SDL_WaitEventTimeout until the next tick or the next event.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +37,7 @@
 #include "assets/house_ads.h"
 #include "assets/symbols.h"
 #include "frontends/cairo/cairo_canvas.h"
+#include "frontends/cairo/png_file.h"
 #include "frontends/cairo/stage_render.h"
 #include "frontends/desktop/audio.h"
 #include "frontends/desktop/device.h"
@@ -90,7 +93,7 @@ private:
     PixelSize drawableSize() const;
     rt::Point fromWindow(int x, int y) const;
     cairofe::RenderOptions renderOptions() const;
-    bool writeScreenshot(const std::string& path);
+    bool writeScreenshot(const std::string& path, std::string& error);
     void setIcon();
     void carryOutKeyDefault(const SDL_Keysym& key);
 
@@ -158,6 +161,13 @@ bool App::open(std::string& error) {
     }
 
     int width = options_.width, height = options_.height;
+    if (width < kMinimumWidth || height < kMinimumHeight) {
+        // A size asked for below the smallest the window takes: each side at least the minimum's.
+        width = std::max(width, kMinimumWidth);
+        height = std::max(height, kMinimumHeight);
+        std::fprintf(stderr, "matchfix: a %dx%d window is smaller than the game takes; it is %dx%d\n", options_.width,
+                     options_.height, width, height);
+    }
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 && (width > usable.w || height > usable.h)) {
         if (options_.sizeGiven) {
@@ -256,8 +266,9 @@ int App::run() {
         // Destroyed by another program: the game ends as when the window is closed.
         if (x11WindowLost()) quit_ = true;
     }
-    if (!options_.screenshot.empty() && !writeScreenshot(options_.screenshot)) {
-        std::fprintf(stderr, "matchfix: cannot write the screenshot %s\n", options_.screenshot.c_str());
+    std::string error;
+    if (!options_.screenshot.empty() && !writeScreenshot(options_.screenshot, error)) {
+        std::fprintf(stderr, "matchfix: the screenshot: %s\n", error.c_str());
         return 1;
     }
     return 0;
@@ -505,8 +516,8 @@ void App::setIcon() {
     }
 }
 
-// What the window shows now, at the drawable's size, as a PNG.
-bool App::writeScreenshot(const std::string& path) {
+// What the window shows now, at the drawable's size, as a PNG (written whole: png_file.h).
+bool App::writeScreenshot(const std::string& path, std::string& error) {
     PixelSize out = drawableSize();
     if (out.width <= 0 || out.height <= 0) out = {options_.width, options_.height};
     cairofe::Image image;
@@ -514,9 +525,19 @@ bool App::writeScreenshot(const std::string& path) {
     image.height = out.height;
     image.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height), 0);
     if (!cairofe::renderStage(game_.player(), reinterpret_cast<unsigned char*>(image.pixels.data()), out.width, out.height,
-                              out.width * 4, renderOptions()))
+                              out.width * 4, renderOptions())) {
+        error = "cannot draw the frame";
         return false;
-    return cairofe::writePng(image, path);
+    }
+    return cairofe::writePngFile(image, path, error);
+}
+
+// Whether all that went to standard output (the usage, the version, the logs) was written; when
+// not (a full disk, a closed output), says so on standard error.
+bool outputWritten() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    std::fprintf(stderr, "matchfix: cannot write the output\n");
+    return false;
 }
 
 }  // namespace
@@ -532,11 +553,17 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(desktop::usage(), stdout);
-        return 0;
+        return desktop::outputWritten() ? 0 : 2;
     }
     if (options.version) {
         std::fputs(desktop::versionLine(), stdout);
-        return 0;
+        return desktop::outputWritten() ? 0 : 2;
+    }
+    // Logs go to standard output: a closed one is refused before a file opened later (the display's
+    // connection) could take its place.
+    if ((options.logLabels || options.logOverlay || options.logFrames) && fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        std::fprintf(stderr, "matchfix: cannot write the output: standard output is closed\n");
+        return 2;
     }
     try {
         desktop::App app(options);
@@ -544,7 +571,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "matchfix: %s\n", error.c_str());
             return 1;
         }
-        return app.run();
+        const int status = app.run();
+        return desktop::outputWritten() ? status : 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "matchfix: %s\n", e.what());
         return 1;

@@ -66,23 +66,23 @@ bool set(std::string_view, Options& o, std::string&) {
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"--size", "", "WxH", "800x450", false, "initial window size, each side 1..8192, at most the display's (default 1320x720)",
+    {"--size", "", "WxH", "800x450", false, false, "initial window size, each side 1..8192, at most the display's (default 1320x720)",
      "The window's first size, each side 1 to 8192 (default 1320x720, made smaller to fit the display); a size larger than "
      "the display is made as large as the display, with a note.",
      takeSize},
-    {"--frames", "", "N", "3", false, "quit after N ticks of the timeline (24 a second); 0: once the first frame shows",
+    {"--frames", "", "N", "3", false, true, "quit after N ticks of the timeline (24 a second); 0: once the first frame shows",
      "Quit after N ticks of the timeline (24 a second); with 0, as soon as the first frame shows.", takeFrames},
-    {"--screenshot-on-exit", "", "FILE", "a.png", false, "write what the window shows as a PNG when quitting",
+    {"--screenshot-on-exit", "", "FILE", "a.png", false, true, "write what the window shows as a PNG when quitting",
      "Write what the window shows as a PNG when quitting.", takeScreenshot},
-    {"--log-labels", "", "", "", false, "print \"label L\" for each new label the game enters",
+    {"--log-labels", "", "", "", false, true, "print \"label L\" for each new label the game enters",
      "Print \"label L\" for each new label the game enters.", set<&Options::logLabels>},
-    {"--log-overlay", "", "", "", false, "print \"overlay shown\" or \"overlay hidden\" when the phone menu changes",
+    {"--log-overlay", "", "", "", false, true, "print \"overlay shown\" or \"overlay hidden\" when the phone menu changes",
      "Print \"overlay shown\" or \"overlay hidden\" when the phone menu changes.", set<&Options::logOverlay>},
-    {"--log-frames", "", "", "", false, "print \"frame N full T\" for each whole frame shown, T the wall-clock time in seconds",
+    {"--log-frames", "", "", "", false, true, "print \"frame N full T\" for each whole frame shown, T the wall-clock time in seconds",
      "Print \"frame N full T\" for each whole frame shown, T the wall-clock time in seconds.", set<&Options::logFrames>},
-    {"--mute", "", "", "", false, "play no sound", "Play no sound.", set<&Options::mute>},
-    {"--help", "-h", "", "", true, "print this and quit", "Print the usage and quit.", set<&Options::help>},
-    {"--version", "", "", "", true, "print the version and quit", "Print the version and quit.", set<&Options::version>},
+    {"--mute", "", "", "", false, false, "play no sound", "Play no sound.", set<&Options::mute>},
+    {"--help", "-h", "", "", true, false, "print this and quit", "Print the usage and quit.", set<&Options::help>},
+    {"--version", "", "", "", true, false, "print the version and quit", "Print the version and quit.", set<&Options::version>},
 };
 
 constexpr KeySpec kKeys[] = {
@@ -102,23 +102,34 @@ std::string shownName(const OptionSpec& o) {
     return s;
 }
 
+// The synopsis names the player's options, and the testing ones as a group; each group is then
+// listed under its own heading.
 std::string makeUsage() {
     std::string synopsis = "usage: matchfix";
     std::string alone;
     std::size_t column = 0;
+    bool anyTesting = false;
     for (const OptionSpec& o : kOptions) {
         if (o.alone) {
             alone += (alone.empty() ? "" : " | ") + std::string(o.name);
+        } else if (o.testing) {
+            anyTesting = true;
         } else {
             synopsis += " [" + std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value)) + "]";
         }
         column = std::max(column, shownName(o).size() + 2);
     }
+    if (anyTesting) synopsis += " [" + std::string(kTestingOptions) + "...]";
     std::string text = synopsis + "\n";
     if (!alone.empty()) text += "       matchfix " + alone + "\n";
-    for (const OptionSpec& o : kOptions) {
-        const std::string name = shownName(o);
-        text += "  " + name + std::string(column - name.size(), ' ') + std::string(o.help) + "\n";
+    for (const bool testing : {false, true}) {
+        if (testing && !anyTesting) break;
+        text += testing ? std::string(kTestingOptions) + " (for the tests and for trying the game out):\n" : "options:\n";
+        for (const OptionSpec& o : kOptions) {
+            if (o.testing != testing) continue;
+            const std::string name = shownName(o);
+            text += "  " + name + std::string(column - name.size(), ' ') + std::string(o.help) + "\n";
+        }
     }
     std::size_t keyColumn = 0;
     for (const KeySpec& k : kKeys) keyColumn = std::max(keyColumn, k.keys.size() + 2);

@@ -1,5 +1,6 @@
 // The command line of the desktop front end (frontends/desktop/main.cpp). The game itself takes
-// none; these are for trying a window size and for the smoke test (tests/desktop/).
+// none; a player may choose the window's first size and silence, and the rest are for the
+// tests (tests/desktop/) and for trying the game out, listed apart as testing options.
 #pragma once
 
 #include <span>
@@ -35,6 +36,7 @@ struct OptionSpec {
     std::string_view value;   // the value's name in the usage, "WxH"; empty for an option without one
     std::string_view example; // a value that parses, for the tests; empty for an option without one
     bool alone = false;       // shown on a usage line of its own (--help, --version): it quits at once
+    bool testing = false;     // for the tests and for trying the game out, listed apart from the player's options
     std::string_view help;    // one line of the usage text
     std::string_view manual;  // the manual page's paragraph, plain text
     // Stores the option (and its value) in `options`; false with `error` set for a bad value.
@@ -42,6 +44,9 @@ struct OptionSpec {
 };
 
 std::span<const OptionSpec> optionTable();
+
+// The name of the testing options' group, in the usage and the manual page.
+inline constexpr std::string_view kTestingOptions = "testing options";
 
 // One key of the window, or a few that do the same, for the usage text and the manual page.
 struct KeySpec {

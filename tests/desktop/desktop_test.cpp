@@ -43,11 +43,15 @@ TEST(DesktopOptions, Defaults) {
 }
 
 // Every option of the table parses (with its example value), and --help lists it with its alias
-// and value name; a valued option without its value is an error. The manual page is written from
+// and value name, a testing option under the testing options' heading and a player's above it;
+// a valued option without its value is an error. The manual page is written from
 // the same table (tests/desktop/package.sh reads the packaged page).
 TEST(DesktopOptions, TheUsageListsEveryOptionItTakes) {
     const std::string usage = desktop::usage();
     ASSERT_FALSE(desktop::optionTable().empty());
+    const std::size_t testingHeading = usage.find("\n" + std::string(desktop::kTestingOptions) + " (");
+    ASSERT_NE(testingHeading, std::string::npos) << usage;
+    EXPECT_NE(usage.find("[" + std::string(desktop::kTestingOptions) + "...]"), std::string::npos) << usage;
     for (const desktop::OptionSpec& option : desktop::optionTable()) {
         const std::string name(option.name);
         EXPECT_EQ(option.value.empty(), option.example.empty()) << name;
@@ -67,11 +71,15 @@ TEST(DesktopOptions, TheUsageListsEveryOptionItTakes) {
         std::string shown = "  " + name;
         if (!option.alias.empty()) shown += ", " + std::string(option.alias);
         if (!option.value.empty()) shown += " " + std::string(option.value);
-        EXPECT_NE(usage.find(shown + " "), std::string::npos) << shown;
-        const std::string synopsis = usage.substr(0, usage.find("\n  -"));  // the lines above the list
+        const std::size_t listed = usage.find(shown + " ");
+        ASSERT_NE(listed, std::string::npos) << shown;
+        EXPECT_EQ(listed > testingHeading, option.testing)
+            << name << (option.testing ? " is listed among the player's options" : " is listed among the testing options");
+        // The synopsis names the player's options one by one, the testing ones as their group.
+        const std::string synopsis = usage.substr(0, usage.find("\noptions:"));
         const std::string inSynopsis = name + (option.value.empty() ? "" : " " + std::string(option.value));
-        EXPECT_TRUE(synopsis.find("[" + inSynopsis) != std::string::npos || synopsis.find(" " + inSynopsis) != std::string::npos)
-            << name << " is missing from the synopsis";
+        const bool named = synopsis.find("[" + inSynopsis) != std::string::npos || synopsis.find(" " + inSynopsis) != std::string::npos;
+        EXPECT_EQ(named, !option.testing) << name << (option.testing ? " is in the synopsis" : " is missing from the synopsis");
     }
     // Below the options, the keys: each on a line of its own, after the options' list.
     const std::size_t keys = usage.find("\nkeys:\n");

@@ -1,6 +1,6 @@
 // Fuzz target: matchsim's script reader and runner, fed the fuzzer's bytes as a script. An input
 // with a number of six digits or more is passed over: `tick 999999` and the like run as long as they
-// say, which is not a fault.
+// say, which is not a fault. Whatever the script holds, the messages are printable text.
 #include <cctype>
 #include <cstdint>
 #include <sstream>
@@ -19,5 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     const int status = matchsim::run(in, out, err);
     if (status < 0 || status > 2 || (status != 0 && err.str().empty())) __builtin_trap();
+    for (const char c : err.str())
+        if (c != '\n' && (c < 0x20 || c > 0x7e)) __builtin_trap();
     return 0;
 }

@@ -116,21 +116,19 @@ TEST(LevelcheckReading, PrintsOneLinePerLevel) {
     const Catalogue all = workedExamplesOnly();
     EXPECT_EQ(levelLine(check(all, Tier::Easy, 1)), "easy 1 matche1: 5+9=9 false; 6+3 -> 6+3=9 true; 5+3 -> 5+3=8 true: ok");
     EXPECT_EQ(levelLine(check(all, Tier::Hard, 1)), "hard 1 matche_hard1: 23+26=61 false; 23+28 -> 23+28=51 true: ok");
-    EXPECT_EQ(levelLine(check(all, Tier::Easy, 2)), "easy 2 matche2: no content yet");
+    EXPECT_EQ(levelLine(check(all, Tier::Easy, 2)), "easy 2 matche2: no content: 1 failure");
+    EXPECT_EQ(failureLines(check(all, Tier::Easy, 2)), "  [content] easy 2: has no pieces, no capture rules and no success labels\n");
 
     Catalogue broken = all;
     easy1(broken).op = '-';
     EXPECT_EQ(levelLine(check(broken, Tier::Easy, 1)).rfind("easy 1 matche1: 5-9=9 false; 6+3 -> 6-3=9 false; 5+3 -> 5-3=8 false: ", 0), 0u);
 }
 
-TEST(LevelcheckCatalogue, EveryLevelWithContentPassesAndTheOthersSaySo) {
-    const Catalogue& all = levels::catalogue();
-    for (const LevelResult& r : checkAll(all)) {
+TEST(LevelcheckCatalogue, EveryLevelHoldsAPuzzleAndPasses) {
+    for (const LevelResult& r : checkAll(levels::catalogue())) {
         SCOPED_TRACE(levelLine(r));
+        EXPECT_TRUE(r.hasContent);
         EXPECT_TRUE(r.ok()) << failureLines(r);
-        if (!r.hasContent) {
-            EXPECT_EQ(levelLine(r), r.view.name() + " " + r.view.level->label + ": no content yet");
-        }
     }
 }
 
@@ -645,10 +643,12 @@ TEST(LevelcheckAlternatives, ListsTrueMovesAndWhetherTheLevelAcceptsThem) {
 TEST(LevelcheckCommand, ExitStatusAndUsage) {
     const Catalogue all = workedExamplesOnly();
     std::ostringstream out, err;
-    EXPECT_EQ(run({}, all, out, err), 0);
-    EXPECT_NE(out.str().find("easy 2 matche2: no content yet\n"), std::string::npos);
+    // A catalogue with empty levels fails on each of them; its tiers' figures are printed, not compared.
+    EXPECT_EQ(run({}, all, out, err), 1);
+    EXPECT_NE(out.str().find("easy 2 matche2: no content: 1 failure\n  easy 2: has no pieces, no capture rules and no success labels\n"),
+              std::string::npos);
     EXPECT_NE(out.str().find("  pieces in tier: 17 (stated 298) DIFFERS\n"), std::string::npos);
-    EXPECT_NE(out.str().find("levelcheck: 3 of 60 levels with content, 57 with no content yet; all pass\n"), std::string::npos);
+    EXPECT_NE(out.str().find("levelcheck: 60 levels, 57 with no content; 57 failures in 57 levels\n"), std::string::npos) << out.str();
     std::ostringstream whole;
     EXPECT_EQ(run({}, levels::catalogue(), whole, err), 0);
     EXPECT_NE(whole.str().find("\nlevelcheck: 60 levels; all pass\n"), std::string::npos) << whole.str();
@@ -660,7 +660,8 @@ TEST(LevelcheckCommand, ExitStatusAndUsage) {
     EXPECT_NE(brokenOut.str().find("\n  medium 20 medium20_3 rule 1: snap (685, 405) is not empty in the authored layout"), std::string::npos)
         << brokenOut.str();
 
-    // A tier with content on every level fails on any figure that differs; an unfinished one does not.
+    // A tier with content on every level fails on any figure that differs; one with an empty level
+    // fails on that level, and its figures are not compared.
     Catalogue noMenu = levels::catalogue();
     auto& buttons = levelIn(noMenu, Tier::Medium, 3).buttons;
     buttons.erase(std::remove_if(buttons.begin(), buttons.end(), [](const board::LevelButton& b) { return b.target == "menu"; }), buttons.end());
@@ -676,7 +677,9 @@ TEST(LevelcheckCommand, ExitStatusAndUsage) {
     levelIn(unfinished, Tier::Medium, 4).captureRules.clear();
     for (auto& seq : levelIn(unfinished, Tier::Medium, 4).successSequences) seq.label.clear();
     std::ostringstream unfinishedOut;
-    EXPECT_EQ(run({}, unfinished, unfinishedOut, err), 0) << unfinishedOut.str();
+    EXPECT_EQ(run({}, unfinished, unfinishedOut, err), 1);
+    EXPECT_NE(unfinishedOut.str().find("\nlevelcheck: 60 levels, 1 with no content; 1 failure in 1 level\n"), std::string::npos)
+        << unfinishedOut.str();
 
     std::ostringstream usageOut, usageErr;
     const std::vector<std::string> unknown = {"--frobnicate"};

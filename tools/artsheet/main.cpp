@@ -25,6 +25,7 @@
 #include "assets/symbols.h"
 #include "board/grid.h"
 #include "frontends/cairo/cairo_canvas.h"
+#include "frontends/cairo/png_file.h"
 #include "levels/catalogue.h"
 #include "shell/symbols.h"
 
@@ -181,9 +182,9 @@ struct Surface {
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     bool write(const std::string& path) {
-        cairo_surface_flush(s);
-        const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
-        if (!ok) std::fprintf(stderr, "artsheet: cannot write %s\n", path.c_str());
+        std::string error;
+        const bool ok = cairofe::writePngFile(s, path, error);
+        if (!ok) std::fprintf(stderr, "artsheet: %s\n", error.c_str());
         return ok;
     }
 };
@@ -459,9 +460,7 @@ int bench(int n, double scale) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: artsheet OUTDIR [SCALE...] | --check | --bench [N] [SCALE]\n");
         return 2;
@@ -510,4 +509,16 @@ int main(int argc, char** argv) {
         ok &= writeStage(withPhoneMenu(easyStage()), out("stage-overlay"), scale);
     }
     return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    // What --check and --bench print is their result: an output that took none of it is a failure.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("artsheet: cannot write the output\n", stderr);
+        return 2;
+    }
+    return status;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontends/cairo/png_file.h"
 #include "frontends/cairo/stage_render.h"
 
 int main(int argc, char** argv) {
@@ -29,11 +30,13 @@ int main(int argc, char** argv) {
         }
         const std::string name = std::to_string(side) + "x" + std::to_string(side);
         const std::filesystem::path dir = out / name / "apps";
-        std::error_code error;
-        std::filesystem::create_directories(dir, error);
         const std::filesystem::path file = dir / "matchfix.png";
-        if (error || !cairofe::writePng(cairofe::renderIcon(side), file.string())) {
-            std::fprintf(stderr, "icons: cannot write %s\n", file.c_str());
+        std::error_code made;
+        std::filesystem::create_directories(dir, made);
+        std::string error;
+        if (made) error = "cannot write " + file.string() + ": " + made.message();
+        if (made || !cairofe::writePngFile(cairofe::renderIcon(side), file.string(), error)) {
+            std::fprintf(stderr, "icons: %s\n", error.c_str());
             return 1;
         }
     }

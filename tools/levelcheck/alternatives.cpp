@@ -23,7 +23,7 @@ void printAlternatives(std::span<const board::LevelRecord> levels, std::ostream&
     for (const board::LevelRecord& level : levels) {
         out << levelName(level) << ' ' << level.label << ": ";
         if (!hasContent(level)) {
-            out << "no content yet\n";
+            out << "no content\n";
             continue;
         }
         const LevelView v = view(level);

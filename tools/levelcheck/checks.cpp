@@ -881,7 +881,11 @@ std::vector<std::string_view> checkNames() {
 LevelResult checkLevel(std::span<const LevelRecord> levels, std::size_t index) {
     const LevelRecord& level = levels[index];
     LevelResult result{view(level), hasContent(level), {}};
-    if (!result.hasContent) return result;
+    if (!result.hasContent) {
+        // Every level of the catalogue holds a puzzle; an empty one is the catalogue's fault.
+        result.failures.push_back({"content", result.view.name(), "has no pieces, no capture rules and no success labels"});
+        return result;
+    }
     const Context ctx{levels, index};
     for (const Check& check : kChecks) {
         Report report(check.name, result.failures);
@@ -900,12 +904,15 @@ std::vector<LevelResult> checkAll(std::span<const LevelRecord> levels) {
 std::string levelLine(const LevelResult& result) {
     const LevelView& v = result.view;
     std::string line = v.name() + " " + v.level->label + ": ";
-    if (!result.hasContent) return line + "no content yet";
-    line += v.shown.text + " " + truth(v.shown);
-    for (const RuleView& rule : v.rules) {
-        const std::string& label = rule.record->successLabel;
-        line += "; " + (label.empty() ? std::string("(no label)") : label) + " -> ";
-        line += rule.solved ? rule.solved->text + " " + truth(*rule.solved) : "(" + rule.record->piece + " is no piece of the level)";
+    if (!result.hasContent) {
+        line += "no content";
+    } else {
+        line += v.shown.text + " " + truth(v.shown);
+        for (const RuleView& rule : v.rules) {
+            const std::string& label = rule.record->successLabel;
+            line += "; " + (label.empty() ? std::string("(no label)") : label) + " -> ";
+            line += rule.solved ? rule.solved->text + " " + truth(*rule.solved) : "(" + rule.record->piece + " is no piece of the level)";
+        }
     }
     const std::size_t n = result.failures.size();
     return line + (n == 0 ? ": ok" : ": " + std::to_string(n) + (n == 1 ? " failure" : " failures"));

@@ -29,7 +29,7 @@ struct Failure {
 struct LevelResult {
     LevelView view;
     bool hasContent = false;
-    std::vector<Failure> failures;  // none when the level has no content yet
+    std::vector<Failure> failures;  // one, "content", when the level is empty
 
     bool ok() const { return failures.empty(); }
 };
@@ -47,7 +47,7 @@ std::vector<LevelResult> checkAll(std::span<const board::LevelRecord> levels);
 
 // One line per level:
 //     easy 1 matche1: 5+9=9 false; 6+3 -> 6+3=9 true; 5+3 -> 5+3=8 true: ok
-//     easy 2 matche2: no content yet
+//     easy 2 matche2: no content: 1 failure
 std::string levelLine(const LevelResult& result);
 
 }  // namespace levelcheck

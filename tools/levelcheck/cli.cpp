@@ -32,7 +32,8 @@ int checkAndSummarise(std::span<const board::LevelRecord> levels, std::ostream& 
     }
     out << '\n';
     // A tier whose levels all hold content must meet every figure it states; so must the
-    // catalogue once every level does. Until then a difference only shows how far it has come.
+    // catalogue. A tier with an empty level has failed on that level already: its figures are
+    // printed, not compared.
     int differing = 0;
     const auto countDiffering = [&](const std::vector<Figure>& figures) {
         for (const Figure& f : figures) differing += f.differs() ? 1 : 0;
@@ -54,10 +55,9 @@ int checkAndSummarise(std::span<const board::LevelRecord> levels, std::ostream& 
     out << '\n';
 
     out << "levelcheck: ";
-    if (withContent == total)
-        out << total << " levels; ";
-    else
-        out << withContent << " of " << total << " levels with content, " << total - withContent << " with no content yet; ";
+    out << total << " levels";
+    if (withContent < total) out << ", " << total - withContent << " with no content";
+    out << "; ";
     if (failures == 0 && differing == 0) {
         out << "all pass\n";
         return 0;

@@ -16,8 +16,8 @@ namespace levelcheck {
 
 // "easy 1", "medium 20"
 std::string levelName(const board::LevelRecord& level);
-// A level has content once any of its pieces, capture rules or success labels is authored; until
-// then the checker reports it as having no content yet.
+// A level has content once any of its pieces, capture rules or success labels is authored; the
+// checker fails a level without.
 bool hasContent(const board::LevelRecord& level);
 
 // For messages: "(515, 405)"; "475 < x < 600, 325 < y < 490".

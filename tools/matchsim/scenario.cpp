@@ -3,6 +3,7 @@
 #include "tools/matchsim/scenario.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -28,19 +29,47 @@ struct ScriptError {
     std::string what;
 };
 
-// A coordinate beyond this many stage units either way is refused: far enough off the stage for
-// any test, near enough that a position or a drag's offset never loses its thousandths.
+// A pointer's coordinate beyond this many stage units either way is refused: far enough off the
+// stage for any test, near enough that a position or a drag's offset never loses its thousandths.
+// A piece can stand a little past it (a pointer at the bound, pressed off the piece's position),
+// so `expect pos` takes any finite number, as `pos` prints any.
 constexpr double kMaxCoordinate = 1e9;
 
 // The longest line a script may have; a longer one is refused before it is read in full.
 constexpr std::size_t kMaxLine = 4096;
 
-double parseNumber(const std::string& word) {
-    char* end = nullptr;
-    const double v = std::strtod(word.c_str(), &end);
-    if (word.empty() || *end != '\0' || !(std::fabs(v) <= kMaxCoordinate)) throw ScriptError{"malformed number \"" + word + "\""};
+// Whether `word` is a decimal number: a sign or none, digits with at most one decimal point among
+// or after them, and an exponent or none (e or E, a sign or none, digits). strtod reads more (hex
+// numbers, inf, nan), which the language does not take.
+bool isDecimal(const std::string& word) {
+    const auto digit = [&](std::size_t i) { return i < word.size() && word[i] >= '0' && word[i] <= '9'; };
+    const auto sign = [&](std::size_t i) { return i < word.size() && (word[i] == '+' || word[i] == '-'); };
+    std::size_t i = sign(0) ? 1 : 0, digits = 0;
+    for (bool point = false; digit(i) || (!point && i < word.size() && word[i] == '.'); ++i) {
+        if (digit(i)) ++digits;
+        else point = true;
+    }
+    if (digits == 0) return false;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        i += sign(i + 1) ? 2 : 1;
+        if (!digit(i)) return false;
+        while (digit(i)) ++i;
+    }
+    return i == word.size();
+}
+
+// A decimal number no larger either way than `bound`.
+double parseDecimal(const std::string& word, double bound) {
+    const double v = isDecimal(word) ? std::strtod(word.c_str(), nullptr) : NAN;
+    if (!(std::fabs(v) <= bound)) throw ScriptError{"malformed number \"" + word + "\""};
     return v;
 }
+
+// A pointer's coordinate (down, move, up, drag).
+double parseNumber(const std::string& word) { return parseDecimal(word, kMaxCoordinate); }
+
+// A coordinate of `expect pos`: any finite decimal number.
+double parsePosition(const std::string& word) { return parseDecimal(word, DBL_MAX); }
 
 long parseCount(const std::string& word) {
     char* end = nullptr;
@@ -120,8 +149,8 @@ void checkForm(const Command& c) {
             if (w.size() != 3) throw ScriptError{"expect " + what + ": wrong number of arguments"};
         } else if (what == "pos") {
             if (w.size() != 5) throw ScriptError{"expect pos: wrong number of arguments"};
-            parseNumber(w[3]);
-            parseNumber(w[4]);
+            parsePosition(w[3]);
+            parsePosition(w[4]);
         } else if (what == "overlay" || what == "exited" || what == "cancelled" || what == "live") {
             const std::size_t want = what == "live" ? 4 : 3;
             if (w.size() != want) throw ScriptError{"expect " + what + ": wrong number of arguments"};
@@ -183,8 +212,9 @@ bool Session::run(const Command& c) {
     startIfNeeded();
     rt::Player& p = player();
     if (cmd == "tick") {
+        // After the exit nothing plays, so the ticks are over at once, however many.
         const long n = w.size() == 2 ? parseCount(w[1]) : 1;
-        for (long k = 0; k < n; ++k) p.tick();
+        for (long k = 0; k < n && !p.exited(); ++k) p.tick();
     } else if (cmd == "click") {
         const rt::Point at = p.hitArea(liveInstance(w[1])).centre();
         p.pointerDown(at);
@@ -257,10 +287,11 @@ bool Session::expect(const Command& c) {
     } else if (what == "playing" || what == "held") {
         got = p.playing() ? "playing" : "held";
     } else if (what == "pos") {
+        // The position holds as `pos` prints it (to the thousandth), or within a millionth.
         const rt::Point at = p.position(liveInstance(w[2]));
-        const bool same = std::fabs(at.x - parseNumber(w[3])) < 1e-6 && std::fabs(at.y - parseNumber(w[4])) < 1e-6;
+        const auto same = [](double v, double asked) { return std::fabs(v - asked) < 1e-6 || shell::formatNumber(v) == shell::formatNumber(asked); };
         got = "pos " + shell::posLine(w[2], at);
-        if (same) return true;
+        if (same(at.x, parsePosition(w[3])) && same(at.y, parsePosition(w[4]))) return true;
     } else if (what == "overlay") {
         got = std::string("overlay ") + (shell::overlayShown(p) ? "shown" : "hidden");
     } else if (what == "exited") {
@@ -306,6 +337,25 @@ Command parseLine(std::uint64_t number, std::string& line) {
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte == '\\') {
+            shown += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            shown += ch;
+        } else {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 15];
+        }
+    }
+    return shown;
+}
+
 int run(std::istream& script, std::ostream& out, std::ostream& err, const Options& options) {
     Session session(out, options);
     std::string line;
@@ -318,16 +368,16 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const Option
             const bool held = session.run(c);
             if (!out.flush()) throw ScriptError{"cannot write the output"};
             if (!held) {
-                err << "line " << number << ": " << session.failure << '\n';
+                err << "line " << number << ": " << printable(session.failure) << '\n';
                 return 1;
             }
         } catch (const ScriptError& e) {
             out.flush();
-            err << "line " << number << ": " << e.what << '\n';
+            err << "line " << number << ": " << printable(e.what) << '\n';
             return 2;
         } catch (const std::exception& e) {
             out.flush();
-            err << "line " << number << ": " << e.what() << '\n';
+            err << "line " << number << ": " << printable(e.what()) << '\n';
             return 2;
         }
     }

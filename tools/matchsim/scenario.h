@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace rt {
 class Player;
@@ -25,5 +26,9 @@ struct Options {
 SnapshotFn buildSnapshot();
 
 int run(std::istream& script, std::ostream& out, std::ostream& err, const Options& options = {});
+
+// `text` as the messages show it, printable ASCII only: a backslash as \\, any byte outside
+// printable ASCII (a control character, a NUL, a byte of UTF-8) as \xHH.
+std::string printable(std::string_view text);
 
 }  // namespace matchsim

@@ -1,4 +1,5 @@
 // matchsim's snapshots, drawn with Cairo into PNG files.
+#include "frontends/cairo/png_file.h"
 #include "frontends/cairo/stage_render.h"
 #include "tools/matchsim/scenario.h"
 
@@ -9,9 +10,7 @@ namespace {
 bool snapshot(const rt::Player& player, bool banner, const std::string& path, std::string& error) {
     cairofe::RenderOptions options;
     options.banner = banner;
-    if (cairofe::writeStagePng(player, path, 1, options)) return true;
-    error = "cannot write " + path;
-    return false;
+    return cairofe::writePngFile(cairofe::renderStageImage(player, 1, options), path, error);
 }
 
 }  // namespace

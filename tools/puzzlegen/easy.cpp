@@ -25,6 +25,7 @@
 
 #include "board/grid.h"
 #include "board/reading.h"
+#include "levels/catalogue.h"
 #include "levels/outer_bounds.h"
 #include "tools/puzzlegen/cli.h"
 #include "tools/puzzlegen/emit.h"
@@ -40,6 +41,7 @@ using board::Slot;
 
 constexpr GridId kGrid = GridId::Easy;
 constexpr int kPlaces = 3;
+constexpr int kMostPieces = 7 * kPlaces;  // 8 8 8
 // The seven segments, in the order in which a place's matches are listed.
 constexpr std::array<Slot, 7> kSegments = {Slot::Top,       Slot::UpperLeft,  Slot::UpperRight, Slot::Middle,
                                            Slot::LowerLeft, Slot::LowerRight, Slot::Bottom};
@@ -75,6 +77,7 @@ struct Candidate {
 // ---- names ----------------------------------------------------------------------------------------
 
 using puzzlegen::enumName;
+using puzzlegen::numberOption;
 
 std::optional<Slot> parseSlot(std::string_view text) {
     for (Slot s : kSegments)
@@ -403,7 +406,7 @@ int usage() {
 
 namespace puzzlegen {
 
-int easyMain(int argc, char** argv) {
+int easyMain(int argc, char** argv, Searches searches) {
     Filters f;
     std::optional<Equation> emitShown;
     std::optional<Move> emitMove;
@@ -433,9 +436,11 @@ int easyMain(int argc, char** argv) {
         }
         if (arg == "--around") {
             if (i + 4 >= argc) return usage();
+            // How far the rectangle reaches from the snap each way: left, right, above, below.
+            constexpr std::array<const char*, 4> kReach = {"--around's left", "--around's right", "--around's above", "--around's below"};
             std::array<int, 4> a{};
             for (std::size_t k = 0; k < 4; ++k) {
-                const auto v = parseInt(argv[i + 1 + static_cast<int>(k)]);
+                const auto v = numberOption(kReach[k], argv[i + 1 + static_cast<int>(k)], 0, k < 2 ? kStageRight : kStageBottom);
                 if (!v) return usage();
                 a[k] = *v;
             }
@@ -447,13 +452,16 @@ int easyMain(int argc, char** argv) {
         if (!v) return usage();
         const std::string_view val = v;
         if (arg == "--level") {
-            const auto n = parseInt(v);
-            if (!n || *n < 1 || *n > 20) return usage();
+            const auto n = numberOption(arg, v, 1, levels::kLevelsPerTier);
+            if (!n) return usage();
             const LevelPreset& preset = kEasyLevels[*n - 1];
             f.pieces = preset.pieces;
             if (preset.movable != 0) f.movable = preset.movable;
         } else if (arg == "--pieces" || arg == "--movable" || arg == "--from-place" || arg == "--max-others" || arg == "--outer") {
-            const auto n = parseInt(v);
+            const auto n = arg == "--pieces" || arg == "--movable" ? numberOption(arg, v, 1, kMostPieces)
+                           : arg == "--from-place"                ? numberOption(arg, v, 1, kPlaces)
+                           : arg == "--max-others"                ? numberOption(arg, v, 0, kAnyCount)
+                                                                  : numberOption(arg, v, 0, kStageRight);
             if (!n) return usage();
             if (arg == "--pieces") f.pieces = n;
             if (arg == "--movable") f.movable = n;
@@ -484,6 +492,7 @@ int easyMain(int argc, char** argv) {
         }
     }
     if (emitShown) return emit(*emitShown, *emitMove, f.movable, name, outer, around);
+    if (searches == Searches::Skip) return 0;
 
     std::vector<Candidate> found;
     for (Candidate& c : allCandidates())

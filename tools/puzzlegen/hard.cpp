@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "board/grid.h"
+#include "levels/catalogue.h"
 #include "levels/outer_bounds.h"
 #include "levels/ranges.h"
 #include "tools/puzzlegen/cli.h"
@@ -40,11 +41,12 @@ namespace {
 using board::Orientation;
 using board::Slot;
 using board::SlotSet;
-using puzzlegen::parseInt;
+using puzzlegen::numberOption;
 using puzzlegen::splitList;
 
 constexpr board::GridId kGrid = board::GridId::Hard;
 constexpr int kPlaces = 6;
+constexpr int kMostPieces = 7 * kPlaces;  // 88+88=88
 
 // Every slot of a digit place, in the order in which a place's pieces are listed.
 constexpr std::array<Slot, board::kSlotCount> kSlotOrder = {Slot::Top,       Slot::UpperLeft,  Slot::UpperRight,  Slot::Middle,     Slot::LowerLeft,
@@ -589,22 +591,29 @@ bool parseEmit(int argc, char** argv, int& i, Request& r) {
 // One option that takes a value.
 bool parseOption(std::string_view arg, std::string_view val, Request& r) {
     Filters& f = r.filters;
-    const std::optional<int> n = parseInt(val);
-    const std::pair<std::string_view, std::optional<int>*> numbers[] = {
-        {"--pieces", &f.pieces}, {"--movable", &f.movable}, {"--max-others", &f.maxOthers}, {"--extent", &r.extent}};
-    for (const auto& [name, target] : numbers) {
-        if (arg != name) continue;
-        *target = n;
-        return n.has_value();
+    // The options that take a number, and its range.
+    const struct {
+        std::string_view name;
+        std::optional<int>* target;
+        int low, high;
+    } numbers[] = {{"--pieces", &f.pieces, 1, kMostPieces},
+                   {"--movable", &f.movable, 1, kMostPieces},
+                   {"--max-others", &f.maxOthers, 0, puzzlegen::kAnyCount},
+                   {"--extent", &r.extent, 1, puzzlegen::kStageRight},
+                   {"--level", &r.level, 1, levels::kLevelsPerTier}};
+    for (const auto& number : numbers) {
+        if (arg != number.name) continue;
+        *number.target = numberOption(arg, val, number.low, number.high);
+        if (!*number.target) return false;
+        if (arg == "--level") {
+            const LevelPreset& preset = kHardLevels[*r.level - 1];
+            f.pieces = preset.pieces;
+            f.shape = preset.shape;
+            if (preset.movable != 0) f.movable = preset.movable;
+        }
+        return true;
     }
-    if (arg == "--level") {
-        if (!n || *n < 1 || *n > 20) return false;
-        r.level = n;
-        const LevelPreset& preset = kHardLevels[*n - 1];
-        f.pieces = preset.pieces;
-        f.shape = preset.shape;
-        if (preset.movable != 0) f.movable = preset.movable;
-    } else if (arg == "--op" && (val == "+" || val == "-")) {
+    if (arg == "--op" && (val == "+" || val == "-")) {
         f.op = val[0];
     } else if (arg == "--shape") {
         const auto s = std::find(kShapeNames.begin(), kShapeNames.end(), val);
@@ -628,7 +637,7 @@ bool parseOption(std::string_view arg, std::string_view val, Request& r) {
 
 namespace puzzlegen {
 
-int hardMain(int argc, char** argv) {
+int hardMain(int argc, char** argv, Searches searches) {
     Request r;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -643,6 +652,7 @@ int hardMain(int argc, char** argv) {
         }
     }
     if (r.emitShown) return r.level ? emit(*r.emitShown, r.emitMoves, *r.level, r.filters.movable, r.extent) : usage();
+    if (searches == Searches::Skip) return 0;
 
     const std::vector<Puzzle> found = search(r.filters);
     for (const Puzzle& p : found) printPuzzle(p);

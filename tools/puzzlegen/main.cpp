@@ -5,16 +5,17 @@
 //     puzzlegen medium OPTIONS...     the two medium grids (medium.cpp)
 //     puzzlegen hard OPTIONS...       the hard grid (hard.cpp)
 //     puzzlegen variety TIER          a tier as authored: courses, digit changes, moves, flags (variety.cpp)
-#include <string_view>
+#include <iostream>
 
 #include "tools/puzzlegen/tiers.h"
-#include "tools/puzzlegen/variety.h"
 
 int main(int argc, char** argv) {
-    const std::string_view tier = argc > 1 ? argv[1] : "";
-    if (tier == "medium") return puzzlegen::mediumMain(argc - 1, argv + 1);
-    if (tier == "variety") return puzzlegen::varietyMain(argc - 1, argv + 1);
-    if (tier == "hard") return puzzlegen::hardMain(argc - 1, argv + 1);
-    if (tier == "easy") return puzzlegen::easyMain(argc - 1, argv + 1);
-    return puzzlegen::easyMain(argc, argv);
+    const int status = puzzlegen::run(argc, argv);
+    // The puzzles found, or a level's tables, are the whole result: an output that took none of it
+    // is a failure, never a quiet success.
+    if (!std::cout.flush()) {
+        std::cerr << "puzzlegen: cannot write the output\n";
+        return 2;
+    }
+    return status;
 }

@@ -30,6 +30,7 @@
 
 #include "board/grid.h"
 #include "board/reading.h"
+#include "levels/catalogue.h"
 #include "levels/outer_bounds.h"
 #include "levels/ranges.h"
 #include "tools/puzzlegen/cli.h"
@@ -449,7 +450,9 @@ int emit(const Equation& shown, const std::vector<Move>& moves, const std::strin
 
 // ---- command line ---------------------------------------------------------------------------------
 
-// The match count of each medium level.
+// The match count of each medium level, and the most any medium layout has: four digit places of
+// 8 and two narrow 1s.
+constexpr int kMostPieces = 4 * 7 + 2 * 2;
 constexpr int kPieces[20] = {18, 20, 24, 22, 27, 20, 21, 23, 22, 26, 26, 25, 21, 27, 26, 21, 22, 26, 26, 23};
 
 int usage() {
@@ -466,7 +469,7 @@ int usage() {
 
 namespace puzzlegen {
 
-int mediumMain(int argc, char** argv) {
+int mediumMain(int argc, char** argv, Searches searches) {
     Filters f;
     std::optional<Equation> emitShown;
     std::vector<Move> emitMoves;
@@ -496,14 +499,14 @@ int mediumMain(int argc, char** argv) {
         if (i + 1 >= argc) return usage();
         const std::string_view val = argv[++i];
         if (arg == "--level") {
-            const auto n = parseInt(val);
-            if (!n || *n < 1 || *n > 20) return usage();
+            const auto n = numberOption(arg, val, 1, levels::kLevelsPerTier);
+            if (!n) return usage();
             f.grid = *n <= 2 ? GridId::MediumOneDigit : GridId::Medium;
             f.pieces = kPieces[*n - 1];
         } else if (arg == "--grid" && (val == "12" || val == "3-20")) {
             f.grid = val == "12" ? GridId::MediumOneDigit : GridId::Medium;
         } else if (arg == "--pieces" || arg == "--max-others") {
-            const auto n = parseInt(val);
+            const auto n = numberOption(arg, val, arg == "--pieces" ? 1 : 0, arg == "--pieces" ? kMostPieces : kAnyCount);
             if (!n) return usage();
             (arg == "--pieces" ? f.pieces : f.maxOthers) = n;
         } else if (arg == "--op" && (val == "+" || val == "-")) {
@@ -531,7 +534,7 @@ int mediumMain(int argc, char** argv) {
             name = std::string(val);
         } else if (arg == "--outer") {
             for (const std::string& item : splitList(val)) {
-                const auto n = parseInt(item);
+                const auto n = numberOption(arg, item, 0, kStageRight);
                 if (!n) return usage();
                 outers.push_back(*n);
             }
@@ -540,6 +543,7 @@ int mediumMain(int argc, char** argv) {
         }
     }
     if (emitShown) return emit(*emitShown, emitMoves, name, outers);
+    if (searches == Searches::Skip) return 0;
 
     std::vector<Candidate> found;
     for (Candidate& c : candidates(f.grid, f.shown))
