@@ -17,7 +17,8 @@
 // search keys; the page becoming hidden is the deactivate notification. Tab, the arrows, Enter,
 // Space and Escape play when no handler cancelled them, and then the browser's own default (Tab
 // leaving the page, Space scrolling it) is cancelled. When the game exits, the
-// loop stops and the page shows "Tap to play again", which starts a new game at the main menu.
+// loop stops and the page shows "Tap to play again", which (or Enter, or Space) starts a new game
+// at the main menu.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -192,10 +193,16 @@ void App::pointer(PointerKind kind, rt::Point client) {
 
 // The runtime's key-down first; then, unless a handler cancelled it, the key's default: keyboard
 // play's, which takes the place of the browser's, or the browser's own. True: the browser's
-// default is cancelled. A held key repeats nothing, nor lets the browser act on it.
+// default is cancelled. A held key repeats nothing, nor lets the browser act on it. After the
+// game's exit, Enter or Space starts a new one, as a tap does.
 bool App::key(const EmscriptenKeyboardEvent& e) {
-    if (playAgainShown_) return false;
     const middle::Key play = playKey(e.key, {e.shiftKey != 0, e.ctrlKey != 0, e.altKey != 0, e.metaKey != 0});
+    if (playAgainShown_) {
+        // Enter or Space plays again, as a tap does.
+        if (play != middle::Key::Press) return false;
+        if (!e.repeat) playAgain();
+        return true;
+    }
     if (e.repeat) return play != middle::Key::None && play != middle::Key::Escape;
     player().keyDown(keyCode(e));
     const bool cancelled = player().keyDefaultCancelled();

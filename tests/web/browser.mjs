@@ -455,6 +455,25 @@ test('keys: Tab, Enter and the arrows alone solve easy 1, the ring drawn as a fu
     check(await press('a') === false, 'a letter lost its default action');
   });
 
+// Keyboard play on an ARM device, which the phone menu's Exit ends: with the menu shown the first
+// Tab shows the focus on Exit (the panel covers Easy and Medium), Enter ends the game, and Enter
+// on "Tap to play again" starts a new one, as a tap does.
+test('keys on an ARM device: Exit in the phone menu by Tab and Enter, and Enter plays again',
+  { viewport: { width: 1320, height: 720 },
+    userAgent: 'Mozilla/5.0 (X11; Linux aarch64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36' },
+  async (page, origin) => {
+    await open(page, origin + '/');
+    if (!engine.can('device keys')) return;
+    await pressKey(page, 'ContextMenu');
+    await waitForState(page, / overlay shown /, 'the menu key showed no phone menu');
+    const press = (key) => pressKey(page, key, (k) => page.keyboard.press(k));
+    await press('Tab');
+    check(await press('Enter') === true, 'Enter kept the browser\'s default');
+    await waitForState(page, / exited yes /, 'Enter on Exit did not end the game');
+    check(await press('Enter') === true, 'Enter on the exit page kept the browser\'s default');
+    await waitForState(page, /^frame \d+ playing label \S+ screen menu overlay hidden exited no /, 'Enter did not play again');
+  });
+
 // The page as the platform sends it to the background.
 const hide = (page, hidden) => page.evaluate((h) => {
   Object.defineProperty(document, 'hidden', { value: h, configurable: true });
