@@ -9,16 +9,19 @@
 #   test     everything ./test runs besides (test frameworks, Xvfb, Chromium and playwright-core,
 #            Firefox ESR and puppeteer-core, which drives the installed Firefox and downloads none,
 #            the ARM cross compiler and qemu, clang and libFuzzer for the fuzz targets, valgrind
-#            for the instruction counts, GNU time for bench/startup.sh, and what builds and
+#            for the instruction counts, GNU time for bench/startup.sh, what builds and
 #            checks the Debian package: dpkg-shlibdeps, file, desktop-file-validate, lintian,
-#            appstreamcli, and fontTools for the font tests' glyphless face)
+#            appstreamcli, and fontTools for the font tests' glyphless face, and the window
+#            manager and X tools of the desktop smoke test and the resize soak: openbox, xprop,
+#            xwininfo, xmessage)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 desktop=(g++ cmake ninja-build pkg-config libsdl2-dev libcairo2-dev libfreetype-dev fonts-dejavu-core dpkg-dev)
 web=(cmake ninja-build emscripten node-acorn python3 fonts-dejavu-core python3-fonttools python3-brotli)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool chromium firefox-esr g++-aarch64-linux-gnu qemu-user
-      clang-14 libfuzzer-14-dev valgrind time dpkg-dev file desktop-file-utils lintian appstream python3-fonttools)
+      clang-14 libfuzzer-14-dev valgrind time dpkg-dev file desktop-file-utils lintian appstream python3-fonttools
+      openbox x11-utils)
 
 [ $# -gt 0 ] || set -- desktop web test
 packages=()

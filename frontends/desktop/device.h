@@ -1,5 +1,5 @@
-// How the desktop's SDL events reach the device shell: the three device keys, the window going to
-// the background (the deactivate notification), and the architecture the game reads.
+// How the desktop's SDL events reach the device shell: the three device keys, the application going
+// to the background (the deactivate notification), and the architecture the game reads.
 #pragma once
 
 #include <SDL.h>
@@ -24,18 +24,30 @@ inline int keyCode(SDL_Keycode key) {
     }
 }
 
-// The application goes to the background: its window is minimised or loses the focus, or (on a
-// phone) the system sends it there. Not "hidden": on X11 SDL reports that while it creates the
-// window, before anything shows; a window that really goes away loses the focus too.
-inline bool goesToBackground(const SDL_Event& e) {
-    if (e.type == SDL_APP_WILLENTERBACKGROUND) return true;
-    if (e.type != SDL_WINDOWEVENT) return false;
-    switch (e.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: return true;
-        default: return false;
+// The application goes to the background: only the system says so (a phone's or a tablet's,
+// SDL_APP_WILLENTERBACKGROUND, then SDL_APP_DIDENTERBACKGROUND), never a desktop session, where a
+// window that loses the focus or is minimised is still the player's (another window in front, the
+// game left for later). One trip to the background is one deactivation, whichever of the two
+// notifications comes first; coming back to the foreground ends the trip.
+class Backgrounding {
+public:
+    // Whether `e` sends the application to the background now.
+    bool deactivates(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                if (away_) return false;
+                away_ = true;
+                return true;
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND: away_ = false; return false;
+            default: return false;
+        }
     }
-}
+
+private:
+    bool away_ = false;
+};
 
 // The build target's architecture. For tests only, MATCHFIX_TEST_ARCH stands in for it (so that
 // an "ARM" run can be tried on another machine).

@@ -8,9 +8,13 @@
 // keyboard play, Ctrl+Q).
 // The banner is the game's own (assets/house_ads.h), drawn above the stage once asked for. The
 // cues play through audio.h. Window manners: a minimum size at which the level buttons stay
-// readable, an icon drawn by the art code, F11 and Alt+Enter toggle full screen, Ctrl+Q quits,
+// readable and a maximum of kMaxWindowSide a side (a larger size that another program sets is
+// taken back), a first size that fits the display's usable area with the window manager's
+// decorations, an icon drawn by the art code, F11 and Alt+Enter toggle full screen, Ctrl+Q quits,
 // and Tab, the arrows, Enter, Space and Escape play (those keys' default actions, unless the game
-// cancels them).
+// cancels them; without a window manager the full screen game covers the display itself). The
+// window losing the focus or being minimised is no deactivation (device.h).
+// A window that another program destroys ends the game as a close does (x11_window.h).
 //
 // Start-up: the first frame is presented as soon as the window and its renderer exist, before the
 // first tick. What it does not need waits until it shows: the window's minimum size and icon, the
@@ -33,6 +37,10 @@
 #include <exception>
 #include <string>
 #include <string_view>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "assets/house_ads.h"
 #include "assets/symbols.h"
@@ -96,12 +104,15 @@ private:
     bool writeScreenshot(const std::string& path, std::string& error);
     void setIcon();
     void carryOutKeyDefault(const SDL_Keysym& key);
+    void toggleFullscreen();
+    void keepWithinTheCap();
 
     Options options_;
     shell::Game game_;
     middle::Keyboard keyboard_{game_};  // keyboard play; the pointer's events pass through it too
     assets::HouseAds ads_;
     Audio audio_;
+    Backgrounding backgrounding_;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -111,6 +122,8 @@ private:
     bool sdlStarted_ = false;
     int maxTextureWidth_ = 0, maxTextureHeight_ = 0;  // 0: no stated limit
     bool textureFailed_ = false;
+    bool covering_ = false;    // full screen without a window manager: the window covers the display
+    SDL_Rect windowed_{};      // where the window was before it covered the display
     Clock::duration minFrameInterval_{};  // without vsync: the display's refresh period
     Clock::time_point nextDrawAllowed_{};
 
@@ -132,14 +145,17 @@ private:
 
 App::~App() {
     audio_.close();
+    // A window destroyed by another program is left as it is, and SDL with it: destroying it
+    // (SDL_DestroyWindow, or SDL_Quit's ending of every window) would first wait for X to report
+    // it unmapped, which never comes; and its errors would reach X's default handler once SDL has
+    // put it back. The process ends without them, and X lets go of what it held.
+    if (window_ && x11WindowGone()) return;
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     settleX11();
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
-    // With its window destroyed by another program, SDL's own ending would still send requests to
-    // that window, whose errors would then reach X's default handler: the process ends without it.
     if (sdlStarted_ && !x11WindowLost()) SDL_Quit();
 }
 
@@ -160,35 +176,39 @@ bool App::open(std::string& error) {
         return false;
     }
 
-    int width = options_.width, height = options_.height;
-    if (width < kMinimumWidth || height < kMinimumHeight) {
-        // A size asked for below the smallest the window takes: each side at least the minimum's.
-        width = std::max(width, kMinimumWidth);
-        height = std::max(height, kMinimumHeight);
+    // A size asked for below the smallest the window takes: each side at least the minimum's.
+    const PixelSize asked{std::max(options_.width, kMinimumWidth), std::max(options_.height, kMinimumHeight)};
+    if (asked.width != options_.width || asked.height != options_.height)
         std::fprintf(stderr, "matchfix: a %dx%d window is smaller than the game takes; it is %dx%d\n", options_.width,
-                     options_.height, width, height);
-    }
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 && (width > usable.w || height > usable.h)) {
-        if (options_.sizeGiven) {
-            // A size asked for that the display cannot show: each side at most the display's.
-            width = std::min(width, usable.w);
-            height = std::min(height, usable.h);
-            std::fprintf(stderr, "matchfix: a %dx%d window does not fit the display; it is %dx%d\n", options_.width,
-                         options_.height, width, height);
-        } else {
-            // The default size does not fit this display: as large as fits, keeping the stage's aspect.
-            const double f = std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
-            width = std::max(1, static_cast<int>(width * f));
-            height = std::max(1, static_cast<int>(height * f));
-        }
-    }
-    window_ = SDL_CreateWindow("Matchfix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                     options_.height, asked.width, asked.height);
+    // A size that the display's usable area cannot show: a size asked for keeps each side that
+    // fits, the default one shrinks keeping the stage's shape.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    PixelSize size = fitWindow(asked, options_.sizeGiven, {usable.w, usable.h}, {}, kMaxWindowSide);
+    window_ = SDL_CreateWindow("Matchfix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    // Shown, the window has the window manager's decorations around it: with them it fits too,
+    // inside the usable area (where a size that fitted alone may have put its title bar off it).
+    if (usable.w > 0) {
+        const Borders borders = x11FrameExtents(window_);
+        const PixelSize fitted = fitWindow(asked, options_.sizeGiven, {usable.w, usable.h}, borders, kMaxWindowSide);
+        if (fitted != size) {
+            size = fitted;
+            // Where the window asks to be, the window manager puts its frame's corner: the frame
+            // centred in the usable area.
+            SDL_SetWindowPosition(window_, usable.x + (usable.w - borders.left - borders.right - size.width) / 2,
+                                  usable.y + (usable.h - borders.top - borders.bottom - size.height) / 2);
+            SDL_SetWindowSize(window_, size.width, size.height);
+        }
+    }
+    if (options_.sizeGiven && size != asked)
+        std::fprintf(stderr, "matchfix: a %dx%d window does not fit the display; it is %dx%d\n", asked.width, asked.height,
+                     size.width, size.height);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -215,6 +235,7 @@ bool App::open(std::string& error) {
 // What the first frame does not need: the minimum size, the icon, the cursors and the sound.
 void App::openTheRest() {
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    SDL_SetWindowMaximumSize(window_, kMaxWindowSide, kMaxWindowSide);
     setIcon();
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -275,7 +296,7 @@ int App::run() {
 }
 
 void App::handle(const SDL_Event& e) {
-    if (goesToBackground(e)) {
+    if (backgrounding_.deactivates(e)) {
         // On an ARM device the game exits here; elsewhere nothing happens. A drag in progress
         // is not released: it goes on when the pointer comes back.
         player().deactivate();
@@ -357,6 +378,7 @@ void App::handleWindow(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: {
+            keepWithinTheCap();
             // A new drawable size gets a new texture when it is drawn; the same size, nothing.
             const PixelSize size = drawableSize();
             if (size.width != presentedSize_.width || size.height != presentedSize_.height) redraw_.wholeNext();
@@ -441,11 +463,16 @@ App::Drawn App::draw() {
 
     const PixelSize out = drawableSize();
     if (out.width <= 0 || out.height <= 0) return Drawn::Nothing;
-    // The texture matches the drawable, unless that exceeds what the renderer can hold (or, where
-    // it states no limit, the longest window side): then it is as large as it can be and
-    // stretched, at a small loss of sharpness.
-    const int maxWidth = maxTextureWidth_ > 0 ? maxTextureWidth_ : kMaxWindowSide;
-    const int maxHeight = maxTextureHeight_ > 0 ? maxTextureHeight_ : kMaxWindowSide;
+    // A window larger than the cap is being taken back to it (keepWithinTheCap): nothing is
+    // presented at a size that large, which some renderers cannot even hold.
+    if (out.width > kMaxWindowSide || out.height > kMaxWindowSide) {
+        redraw_.wholeNext();
+        return Drawn::Nothing;
+    }
+    // The texture matches the drawable, unless that exceeds what the renderer can hold: then it is
+    // as large as it can be and stretched, at a small loss of sharpness.
+    const int maxWidth = maxTextureWidth_ > 0 ? std::min(maxTextureWidth_, kMaxWindowSide) : kMaxWindowSide;
+    const int maxHeight = maxTextureHeight_ > 0 ? std::min(maxTextureHeight_, kMaxWindowSide) : kMaxWindowSide;
     const double f = std::min({1.0, static_cast<double>(maxWidth) / out.width, static_cast<double>(maxHeight) / out.height});
     const int w = std::max(1, static_cast<int>(out.width * f));
     const int h = std::max(1, static_cast<int>(out.height * f));
@@ -494,9 +521,45 @@ void App::carryOutKeyDefault(const SDL_Keysym& key) {
     if (keyboard_.key(playKey(key))) return;
     const bool alt = (key.mod & KMOD_ALT) != 0;
     if (key.sym != SDLK_F11 && !(alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER))) return;
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    toggleFullscreen();
     redraw_.wholeNext();
+}
+
+// Full screen is the window manager's to give. Without one (a kiosk, a bare X session) nobody
+// would answer SDL's request, while SDL would take the window for as large as the display and the
+// frame would be drawn larger than the window: there the window itself covers the display, and
+// goes back to where it was.
+void App::toggleFullscreen() {
+    if (covering_) {
+        covering_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        return;
+    }
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (full || !driver || SDL_strcmp(driver, "x11") != 0 || x11WindowManagerRunning()) {
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    covering_ = true;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, std::min(display.w, kMaxWindowSide), std::min(display.h, kMaxWindowSide));
+    SDL_RaiseWindow(window_);
+}
+
+// Another program may make the window larger than the cap (without a window manager nothing
+// stops it; the cap's hint only asks): it is taken back to the cap.
+void App::keepWithinTheCap() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w > kMaxWindowSide || h > kMaxWindowSide) SDL_SetWindowSize(window_, std::min(w, kMaxWindowSide), std::min(h, kMaxWindowSide));
 }
 
 // The window's icon, drawn by the art code into a small image with straight (not premultiplied)
@@ -545,6 +608,15 @@ bool outputWritten() {
 }  // namespace desktop
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // The frame's buffers (the texture's, the renderer's, the kept backdrop, the window system's)
+    // are as large as the window and made anew at each new size. glibc would serve each from the
+    // heap once one such buffer had been freed (it raises its threshold for mapping memory of its
+    // own to the largest freed), where buffers of ever other sizes fragment it and a long session
+    // of resizes kept hundreds of megabytes. At a fixed threshold every large buffer is mapped on
+    // its own and given back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     desktop::Options options;
     std::string error;
     if (!desktop::parseOptions(argc, argv, options, error)) {

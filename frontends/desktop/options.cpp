@@ -66,9 +66,10 @@ bool set(std::string_view, Options& o, std::string&) {
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"--size", "", "WxH", "800x450", false, false, "initial window size, each side 1..8192, at most the display's (default 1320x720)",
-     "The window's first size, each side 1 to 8192 (default 1320x720, made smaller to fit the display); a size larger than "
-     "the display is made as large as the display, with a note.",
+    {"--size", "", "WxH", "800x450", false, false, "initial window size, each side 1..8192: at least 640x360, at most the display's (default 1320x720)",
+     "The window's first size, each side 1 to 8192 (default 1320x720, made smaller to fit the display); a side below "
+     "640x360 is raised to it, and a size larger than the display's usable area, title bar and frame included, is cut to "
+     "fit it, each with a note.",
      takeSize},
     {"--frames", "", "N", "3", false, true, "quit after N ticks of the timeline (24 a second); 0: once the first frame shows",
      "Quit after N ticks of the timeline (24 a second); with 0, as soon as the first frame shows.", takeFrames},

@@ -362,6 +362,20 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(arch, buffer, capacity);
   },
 
+  // Whether the page runs in a phone's or a tablet's browser, where a page that goes hidden is the
+  // application sent to the background; in a desktop browser (on an ARM computer too) it is a tab
+  // or a window left for another, and ends nothing. Told by the browser's own word where it gives
+  // one (the user-agent data's `mobile`), else by a mobile browser's user agent (browsers without
+  // that data), else by the pointer: a touch screen as the main pointer, with nothing that can
+  // hover (a tablet that reports itself as a desktop; one with a mouse or a trackpad plays as one).
+  mf_handheld: function () {
+    var data = navigator.userAgentData;
+    if (data && data.mobile) return 1;
+    if (/\b(Mobi|Tablet|Android|iPhone|iPad|iPod)/.test(navigator.userAgent || '')) return 1;
+    var media = function (query) { return window.matchMedia && window.matchMedia(query).matches; };
+    return media('(pointer: coarse)') && media('(hover: none)') ? 1 : 0;
+  },
+
   mf_set_cursor__deps: ['$Page'],
   mf_set_cursor: function (hand) {
     Page.context();

@@ -14,11 +14,12 @@
 //
 // The page as a device: the architecture is what the browser reports (a phone's browser reads
 // "ARM"); the keyboard's BrowserBack, ContextMenu and BrowserSearch keys are the back, menu and
-// search keys; the page becoming hidden is the deactivate notification. Tab, the arrows, Enter,
-// Space and Escape play when no handler cancelled them, and then the browser's own default (Tab
-// leaving the page, Space scrolling it) is cancelled. When the game exits, the
-// loop stops and the page shows "Tap to play again", which (or Enter, or Space) starts a new game
-// at the main menu.
+// search keys; in a phone's or a tablet's browser, the page becoming hidden is the deactivate
+// notification (a desktop browser's hidden tab, even on an ARM computer, is no such thing:
+// library.js's mf_handheld tells the two apart). Tab, the arrows, Enter, Space and Escape play
+// when no handler cancelled them, and then the browser's own default (Tab leaving the page, Space
+// scrolling it) is cancelled. When the game exits, the loop stops and the page shows "Tap to play
+// again", which (or Enter, or Space) starts a new game at the main menu.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -60,6 +61,8 @@ void mf_place_layer(int surface, int x, int y, int w, int h, double cssPerPixelX
 void mf_set_cursor(int hand);
 // Writes the processor architecture that the browser reports ("ARM" on ARM devices), NUL-terminated.
 void mf_architecture(char* buffer, int capacity);
+// Whether the page runs in a phone's or a tablet's browser: 1 or 0.
+int mf_handheld();
 }
 
 namespace web {
@@ -529,7 +532,7 @@ EM_BOOL onOrientation(int, const EmscriptenOrientationChangeEvent*, void*) {
 }
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) { return app->key(*e) ? EM_TRUE : EM_FALSE; }
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-    if (e->hidden) app->hidden();
+    if (e->hidden && mf_handheld()) app->hidden();
     return EM_FALSE;
 }
 

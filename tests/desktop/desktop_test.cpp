@@ -1,5 +1,6 @@
 // The desktop front end's parts that need no display: its command line, the tick clock's
-// catch-up after a stall, where window and touch positions land on the stage, which SDL
+// catch-up after a stall, where window and touch positions land on the stage, how large the
+// window can be on its display, which SDL
 // events are the device keys and the deactivation, and the upload of what a redraw drew.
 #include <gtest/gtest.h>
 
@@ -166,6 +167,39 @@ TEST(DesktopView, WindowToStage) {
     }
 }
 
+// The first size of the window on its display: as asked when it fits with the window manager's
+// decorations, else cut (a size asked for) or shrunk keeping its shape (the default), never past
+// the cap.
+TEST(DesktopView, TheWindowFitsTheUsableAreaWithItsDecorations) {
+    using desktop::Borders;
+    using desktop::PixelSize;
+    const Borders none{}, titled{20, 1, 5, 1};
+    const struct {
+        const char* what;
+        PixelSize asked;
+        bool given;
+        PixelSize usable;
+        Borders borders;
+        PixelSize fitted;
+    } cases[] = {
+        {"fits", {1320, 720}, false, {1600, 900}, titled, {1320, 720}},
+        {"fits exactly, no decorations", {1600, 900}, true, {1600, 900}, none, {1600, 900}},
+        {"as large as the display, with a title bar", {1600, 900}, true, {1600, 900}, titled, {1598, 875}},
+        {"too wide only: the height kept", {8000, 600}, true, {1600, 900}, none, {1600, 600}},
+        {"much too large", {8000, 6000}, true, {1600, 900}, titled, {1598, 875}},
+        {"the default, too large: its shape kept", {1320, 720}, false, {1000, 800}, none, {1000, 545}},
+        {"the default under a title bar", {1320, 720}, false, {1320, 720}, titled, {1274, 695}},
+        {"no usable area known: the cap alone", {9000, 720}, true, {0, 0}, titled, {8192, 720}},
+        {"a usable area larger than the cap", {8192, 8192}, true, {10000, 10000}, titled, {8192, 8192}},
+        {"decorations larger than the display", {1320, 720}, true, {20, 20}, titled, {18, 1}},
+    };
+    for (const auto& c : cases) {
+        const PixelSize got = desktop::fitWindow(c.asked, c.given, c.usable, c.borders, 8192);
+        EXPECT_EQ(got.width, c.fitted.width) << c.what;
+        EXPECT_EQ(got.height, c.fitted.height) << c.what;
+    }
+}
+
 TEST(DesktopView, FingerToStage) {
     const MappingCase cases[] = {
         {"centre", {}, {2640, 1440}, {0.5, 0.5}, {660, 360}},
@@ -229,7 +263,9 @@ TEST(DesktopKeys, KeyboardPlayAndTheQuitKey) {
     }
 }
 
-TEST(DesktopDevice, GoingToTheBackgroundIsTheDeactivation) {
+// Only the system's notifications send the game to the background, once a trip: a desktop
+// window that loses the focus or is minimised stays in play.
+TEST(DesktopDevice, OnlyTheSystemSendsTheGameToTheBackground) {
     const auto window = [](SDL_WindowEventID id) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -241,23 +277,30 @@ TEST(DesktopDevice, GoingToTheBackgroundIsTheDeactivation) {
         e.type = type;
         return e;
     };
+    const SDL_Event willLeave = app(SDL_APP_WILLENTERBACKGROUND), left = app(SDL_APP_DIDENTERBACKGROUND);
+    const SDL_Event willReturn = app(SDL_APP_WILLENTERFOREGROUND), back = app(SDL_APP_DIDENTERFOREGROUND);
     const struct {
         const char* what;
-        SDL_Event event;
-        bool deactivates;
+        std::vector<SDL_Event> events;
+        std::vector<bool> deactivates;  // after each event
     } cases[] = {
-        {"minimised", window(SDL_WINDOWEVENT_MINIMIZED), true},
-        {"focus lost", window(SDL_WINDOWEVENT_FOCUS_LOST), true},
-        {"sent to the background by the system", app(SDL_APP_WILLENTERBACKGROUND), true},
-        {"focus gained", window(SDL_WINDOWEVENT_FOCUS_GAINED), false},
-        {"hidden (also while the window is made)", window(SDL_WINDOWEVENT_HIDDEN), false},
-        {"restored", window(SDL_WINDOWEVENT_RESTORED), false},
-        {"resized", window(SDL_WINDOWEVENT_SIZE_CHANGED), false},
-        {"pointer left the window", window(SDL_WINDOWEVENT_LEAVE), false},
-        {"back in the foreground", app(SDL_APP_DIDENTERFOREGROUND), false},
-        {"a key", app(SDL_KEYDOWN), false},
+        {"minimised, restored", {window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED)}, {false, false}},
+        {"focus lost and gained", {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED)}, {false, false}},
+        {"hidden, shown", {window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_SHOWN)}, {false, false}},
+        {"resized, the pointer gone, a key",
+         {window(SDL_WINDOWEVENT_SIZE_CHANGED), window(SDL_WINDOWEVENT_LEAVE), app(SDL_KEYDOWN)},
+         {false, false, false}},
+        {"sent to the background by the system: one trip, one deactivation", {willLeave, left}, {true, false}},
+        {"only the second notification arrives", {left}, {true}},
+        {"back in the foreground, then away again", {willLeave, left, willReturn, back, willLeave, left},
+         {true, false, false, false, true, false}},
+        {"back without the first notification", {willLeave, back, left}, {true, false, true}},
     };
-    for (const auto& c : cases) EXPECT_EQ(desktop::goesToBackground(c.event), c.deactivates) << c.what;
+    for (const auto& c : cases) {
+        desktop::Backgrounding backgrounding;
+        for (std::size_t i = 0; i < c.events.size(); ++i)
+            EXPECT_EQ(backgrounding.deactivates(c.events[i]), c.deactivates[i]) << c.what << ", event " << i + 1;
+    }
 }
 
 TEST(DesktopDevice, TheArchitectureIsTheBuildTargetsUnlessATestSaysOtherwise) {

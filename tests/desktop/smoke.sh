@@ -9,9 +9,16 @@
 #
 # Then two runs that read the architecture "ARM" (MATCHFIX_TEST_ARCH): the menu key shows and
 # removes the phone menu overlay, back does nothing, and the overlay's Exit button closes the
-# window with status 0; and hiding the window mid-level (deactivation) ends the game at once.
-# Then the window destroyed by another program in the middle of a drag: the game ends as a close
-# does (status 0, no X error report).
+# window with status 0; and hiding the window mid-level ends nothing (a desktop window hidden,
+# minimised or left for another is still in play: only a phone's system sends the game to the
+# background).
+# Then the window destroyed by another program, in the middle of a drag and, 20 times over, at
+# rest or just started (the loop catches a race): each run ends as a close does (status 0 within
+# 2 s, no X error report).
+#
+# Full screen with no window manager: F11 makes the window cover the display and F11 again puts it
+# back, the frame always the window's size (its screenshot); another program's resize past 8192
+# a side is taken back to 8192 (never an abort).
 #
 # Then a smaller window with screen room around it: a drag released outside the window keeps
 # going (the release reaches nothing), as matchsim's `up` off the stage does; back over the
@@ -21,11 +28,16 @@
 # ask for no second one, while a real resize or showing the window again later does; --frames 0
 # quits once that frame shows.
 #
+# Then the same display under a window manager (openbox): an ARM game survives another window
+# taking the focus and being minimised; F11 goes full screen and back; a --size as large as the
+# display fits its usable area with the title bar and frame; the destroy loop again.
+#
 # No run may write anything to standard error: on this machine there is no sound card, and no
 # sound card means silence, without a message.
 #
 # usage: smoke.sh MATCHFIX OUTPUT_DIR DESTROY_WINDOW
-# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool on this machine).
+# Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool, openbox, xprop, xwininfo or
+# xmessage on this machine: scripts/setup.sh test installs them).
 set -euo pipefail
 
 matchfix=$1
@@ -35,9 +47,9 @@ width=1320 height=720        # the window
 screen_w=1600 screen_h=900   # the virtual screen around it
 win_w=$width win_h=$height   # the window of the next start_game
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool openbox xprop xwininfo xmessage; do
     if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed (Debian packages xvfb, xdotool)"
+        echo "skipped: $tool is not installed (Debian packages xvfb, xdotool, openbox, x11-utils)"
         exit 77
     fi
 done
@@ -45,9 +57,11 @@ done
 mkdir -p "$out"
 rm -f "$out"/*.log "$out"/*.png "$out/display"
 
-xvfb_pid='' game_pid=''
+xvfb_pid='' game_pid='' wm_pid='' other_pid=''
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -91,13 +105,16 @@ export DISPLAY=:$(head -n1 "$out/display")
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 # start_game RUN [VAR=VALUE...]: starts matchfix with that environment and waits for its window and
-# the main menu. Its labels go to RUN.log, its errors to RUN.stderr.log, its last picture to RUN.png.
-# --frames is only a safety net (30 s); the test ends the game itself, with SIGTERM (which SDL
-# turns into a quit) or through the game's own exit.
+# the main menu. Its labels go to RUN.log, its errors to RUN.stderr.log, its last picture to RUN.png
+# (none with shoot=no). --frames is only a safety net (30 s); the test ends the game itself, with
+# SIGTERM (which SDL turns into a quit) or through the game's own exit.
+shoot=yes
 start_game() {
     labels=$out/$1.log errors=$out/$1.stderr.log shot=$out/$1.png
     shift
-    env "$@" "$matchfix" --size "${win_w}x${win_h}" --frames 720 --log-labels --log-overlay --log-frames --screenshot-on-exit "$shot" \
+    local picture=(--screenshot-on-exit "$shot")
+    [ $shoot = yes ] || picture=()
+    env "$@" "$matchfix" --size "${win_w}x${win_h}" --frames 720 --log-labels --log-overlay --log-frames "${picture[@]}" \
         >"$labels" 2>"$errors" &
     game_pid=$!
     window=$(timeout 10 xdotool search --sync --name '^Matchfix$' | head -n1) || true
@@ -108,13 +125,41 @@ start_game() {
 }
 no_errors() { [ ! -s "$errors" ] || fail "$1: matchfix wrote to standard error"; }
 
-# Waits for the game to end by itself; fails unless it did, with status 0.
+# Waits (up to $2 seconds, 10 unless told) for the game to end by itself; fails unless it did, with
+# status 0.
 expect_exit() {
-    wait_for 10 exited || fail "$1: the game did not exit"
+    wait_for "${2:-10}" exited || fail "$1: the game did not exit within ${2:-10} s"
     local status=0
     wait "$game_pid" || status=$?
     game_pid=''
     [ "$status" -eq 0 ] || fail "$1: matchfix exited with status $status"
+}
+
+# The game ended with SIGTERM (which SDL turns into a quit): status 0, nothing on standard error.
+end_game() {
+    kill -TERM "$game_pid"
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=''
+    [ "$status" -eq 0 ] || fail "$1: matchfix exited with status $status"
+    no_errors "$1"
+}
+size_of() { xdotool getwindowgeometry "$1" | awk '$1 == "Geometry:" { print $2 }'; }
+is_size() { [ "$(size_of "$1")" = "$2" ]; }
+
+# destroy_loop WHERE: 20 games, each window destroyed by another program as the game starts or
+# at rest on the main menu, by an X client's destroy or xdotool's windowclose; every one ends
+# with status 0 within 2 s, with no X error report.
+destroy_loop() {
+    local run
+    for run in $(seq 20); do
+        start_game "destroy_loop_$run"
+        [ $((run % 4)) -lt 2 ] || sleep 0.3  # half at once, half at rest
+        if [ $((run % 2)) = 0 ]; then "$destroy_window" "$window"; else xdotool windowclose "$window"; fi
+        expect_exit "$1: window destroyed (run $run of 20)" 2
+        grep -q 'X Error' "$errors" && fail "$1: window destroyed (run $run of 20): an X error report"
+        no_errors "$1: window destroyed (run $run of 20)"
+    done
 }
 
 # Stage coordinates in window coordinates: the stage is fitted to the window, centred.
@@ -213,11 +258,17 @@ sleep 0.1
 xdotool click 1
 expect_exit "ARM, Exit button"
 
-# Another ARM run: the window hidden mid-level is the deactivation, and the game ends at once.
-start_game arm_deactivate MATCHFIX_TEST_ARCH=ARM
+# Another ARM run: the window hidden mid-level and shown again ends nothing; the level still plays.
+start_game arm_hidden MATCHFIX_TEST_ARCH=ARM
 enter_easy1 "ARM: "
-xdotool windowunmap "$window"
-expect_exit "ARM, window hidden mid-level"
+xdotool windowunmap --sync "$window"
+sleep 0.3
+alive || fail "ARM: hiding the window ended the game"
+xdotool windowmap --sync "$window"
+xdotool windowfocus --sync "$window"  # no window manager gives it back the focus
+key Menu
+wait_for 5 has_line "overlay shown" || fail "ARM: after the window showed again, the menu key showed no overlay"
+end_game "ARM, window hidden and shown"
 
 # A window asked for larger than the display is as large as the display, and says so.
 big=$out/big.png
@@ -245,6 +296,34 @@ sleep 0.1
 xdotool mouseup 1
 expect_exit "window destroyed during a drag"
 grep -q 'X Error' "$errors" && fail "window destroyed during a drag: an X error report"
+destroy_loop "no window manager"
+
+# Full screen without a window manager: the window covers the display, then goes back.
+start_game fullscreen_bare
+key F11
+wait_for 5 is_size "$window" "${screen_w}x${screen_h}" || fail "no window manager: F11 left the window at $(size_of "$window")"
+key F11
+wait_for 5 is_size "$window" "${win_w}x${win_h}" || fail "no window manager: F11 again left the window at $(size_of "$window")"
+end_game "no window manager, F11 twice"
+[ "$(png_size "$shot")" = "${win_w}x${win_h}" ] || fail "no window manager, F11 twice: the frame is $(png_size "$shot")"
+start_game fullscreen_bare_on
+key F11
+wait_for 5 is_size "$window" "${screen_w}x${screen_h}" || fail "no window manager: F11 left the window at $(size_of "$window")"
+sleep 0.3
+end_game "no window manager, full screen"
+[ "$(png_size "$shot")" = "${screen_w}x${screen_h}" ] || fail "no window manager, full screen: the frame is $(png_size "$shot")"
+
+# Resized by another program past the cap: taken back to 8192 a side, and it plays on.
+shoot=no
+start_game capped
+xdotool windowsize "$window" 32767 32767
+wait_for 10 is_size "$window" 8192x8192 || fail "resized to 32767x32767, the window is $(size_of "$window")"
+sleep 0.5
+alive || fail "resized to 32767x32767, the game ended"
+xdotool windowsize "$window" "$win_w" "$win_h"
+enter_easy1 "after the cap: "
+end_game "resized past the cap"
+shoot=yes
 
 # A drag released outside a smaller window, with screen room around it, goes on.
 win_w=660 win_h=360
@@ -281,5 +360,71 @@ kill -TERM "$game_pid"
 wait "$game_pid" || fail "outside: matchfix exited with a failure"
 game_pid=''
 no_errors "outside"
+
+# Under a window manager.
+openbox --config-file /dev/null >"$out/openbox.log" 2>&1 &
+wm_pid=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 10 wm_running || fail "openbox did not start: $(cat "$out/openbox.log")"
+win_w=$width win_h=$height
+
+# An ARM game with another window in front of it, then minimised, then back: it plays on.
+start_game wm_arm MATCHFIX_TEST_ARCH=ARM
+enter_easy1 "window manager, ARM: "
+xmessage -name other -geometry 300x100+0+0 "another window" >/dev/null 2>&1 &
+other_pid=$!
+other=$(timeout 10 xdotool search --sync --classname '^other$' | head -n1) || true
+[ -n "$other" ] || fail "window manager: no other window appeared"
+xdotool windowactivate --sync "$other"
+sleep 0.3
+alive || fail "window manager, ARM: another window taking the focus ended the game"
+xdotool windowminimize --sync "$window"
+sleep 0.3
+alive || fail "window manager, ARM: minimising the window ended the game"
+xdotool windowactivate --sync "$window"
+kill "$other_pid" 2>/dev/null || true
+wait "$other_pid" 2>/dev/null || true
+other_pid=''
+sleep 0.2
+key Menu
+wait_for 5 has_line "overlay shown" || fail "window manager, ARM: back in front, the menu key showed no overlay"
+end_game "window manager, ARM, focus and minimise"
+
+# Full screen through the window manager, and back.
+start_game fullscreen_wm
+key F11
+wait_for 5 is_size "$window" "${screen_w}x${screen_h}" || fail "window manager: F11 left the window at $(size_of "$window")"
+sleep 0.3
+key F11
+wait_for 5 is_size "$window" "${win_w}x${win_h}" || fail "window manager: F11 again left the window at $(size_of "$window")"
+sleep 0.3
+end_game "window manager, F11 twice"
+[ "$(png_size "$shot")" = "${win_w}x${win_h}" ] || fail "window manager, F11 twice: the frame is $(png_size "$shot")"
+
+# As large as the display: the window and its title bar and frame inside the screen.
+win_w=$screen_w win_h=$screen_h
+labels=$out/wm_big.log errors=$out/wm_big.stderr.log
+"$matchfix" --size "${screen_w}x${screen_h}" --frames 720 --log-labels >"$labels" 2>"$errors" &
+game_pid=$!
+window=$(timeout 10 xdotool search --sync --name '^Matchfix$' | head -n1) || true
+[ -n "$window" ] || fail "window manager, display's size: no window appeared"
+wait_for 10 has_label menu || fail "window manager, display's size: the game did not start"
+sleep 0.3
+# (xwininfo, as xdotool counts a managed window's place from its frame twice.)
+eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "X=" $4 } /Absolute upper-left Y/ { print "Y=" $4 }
+    $1 == "Width:" { print "WIDTH=" $2 } $1 == "Height:" { print "HEIGHT=" $2 }')"
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
+[ -n "${bottom:-}" ] || fail "window manager: no frame extents on the window"
+[ $((X - left)) -ge 0 ] && [ $((Y - top)) -ge 0 ] && [ $((X + WIDTH + right)) -le "$screen_w" ] &&
+    [ $((Y + HEIGHT + bottom)) -le "$screen_h" ] ||
+    fail "window manager: a ${screen_w}x${screen_h} window at $X,$Y is ${WIDTH}x${HEIGHT} with a frame of $left $right $top $bottom"
+grep -q "a ${screen_w}x${screen_h} window does not fit the display; it is ${WIDTH}x${HEIGHT}" "$errors" ||
+    fail "window manager, display's size: no note of the size it is"
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "window manager, display's size: matchfix exited with a failure"
+game_pid=''
+win_w=$width win_h=$height
+
+destroy_loop "window manager"
 
 echo "passed; what the windows showed: $out/*.png"

@@ -1,7 +1,8 @@
 // The browser test of the web version: the built page (build-web/) served by python3's static
-// server, as ./play --web serves it, and played in one headless browser engine, by mouse and by
-// touch, through the test hook window.matchfix. Any console error, page error, failed request or
-// request beyond the page's own files fails the case it happens in.
+// server, as ./play --web serves it (serve.py, which can also answer a path with a fault), and
+// played in one headless browser engine, by mouse and by touch, through the test hook
+// window.matchfix. Any console error, page error, failed request or request beyond the page's own
+// files fails the case it happens in, unless the case brought it on and takes it (takeProblems).
 //
 // usage: node browser.mjs SITE_DIR [--engine chromium|firefox]
 //   MATCHFIX_WEB_ENGINE=NAME: the engine, as --engine gives it (chromium unless told)
@@ -13,6 +14,7 @@
 // case still runs.
 // Exit status: 0 passed, 1 failed, 77 skipped (no such browser, or not its npm module).
 import { spawn, spawnSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -21,6 +23,7 @@ import { ENGINES, launch } from './engines.mjs';
 import { decodePng } from './png.mjs';
 
 const SKIP = 77;
+const HERE = path.dirname(new URL(import.meta.url).pathname);
 const BAR = [0x1e, 0x17, 0x12];  // the letterbox bars
 
 // ---- set-up --------------------------------------------------------------------------------
@@ -43,12 +46,21 @@ function copySite(site) {
   return dir;
 }
 
-// python3's static server on a free port of the loopback interface, with every request that
-// reaches it taken from its log on stderr ('... "GET /sw.js HTTP/1.1" 200 -'): path (its query
-// dropped) and status.
+// python3's static server (serve.py: http.server's own, with faults) on a free port of the loopback
+// interface, with every request that reaches it taken from its log on stderr ('... "GET /sw.js
+// HTTP/1.1" 200 -'): path (its query dropped) and status. fault(path, kind) has the server answer
+// `path` ('/matchfix.wasm') with a fault from now on (kind 'missing', 'truncated' or 'portal', as
+// serve.py has them), or as its file again (kind null).
 function serve(dir) {
+  const faultFile = `${dir}.faults.json`;
+  const faults = {};
+  const fault = (at, kind) => {
+    if (kind) faults[at] = kind;
+    else delete faults[at];
+    fs.writeFileSync(faultFile, JSON.stringify(faults));
+  };
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
+    const server = spawn('python3', ['-u', path.join(HERE, 'serve.py'), dir, faultFile],
       { stdio: ['ignore', 'pipe', 'pipe'] });
     const requests = [];
     let out = '', log = '';
@@ -67,12 +79,17 @@ function serve(dir) {
       const port = out.match(/port (\d+)/);
       if (port) {
         clearTimeout(timer);
-        resolve({ server, origin: `http://127.0.0.1:${port[1]}`, requests });
+        resolve({ server, origin: `http://127.0.0.1:${port[1]}`, requests, fault });
       }
     });
-    server.on('exit', (code) => reject(new Error(`the static server exited (${code}): ${out}`)));
+    server.on('exit', (code) => {
+      fs.rmSync(faultFile, { force: true });
+      reject(new Error(`the static server exited (${code}): ${out}`));
+    });
   });
 }
+
+const sha256 = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex');
 
 // ---- checks --------------------------------------------------------------------------------
 
@@ -140,6 +157,12 @@ async function until(page, question, arg, what, patience = 15000) {
     await page.waitForTimeout(50);
   }
 }
+
+// Until the service worker controls the page.
+const workerTakes = (page) => until(page, async () => {
+  await navigator.serviceWorker.ready;
+  return navigator.serviceWorker.controller !== null;
+}, null, 'no service worker took the page');
 
 const toClient = (page, p) => page.evaluate(([x, y]) => window.matchfix.stageToClient(x, y), [p.x, p.y]);
 const frames = (page) => page.evaluate(() => window.matchfix.frames());
@@ -492,6 +515,26 @@ test('a desktop browser is no ARM device: the device keys keep their default, th
     check(/ screen menu overlay hidden exited no /.test(await state(page)), `after the keys and a hidden page: ${await state(page)}`);
   });
 
+test('a desktop browser on an ARM processor: the menu key shows the phone menu, a hidden tab ends nothing',
+  { viewport: { width: 1320, height: 720 },
+    userAgent: 'Mozilla/5.0 (X11; Linux aarch64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36' },
+  async (page, origin) => {
+    await open(page, origin + '/');
+    if (engine.can('device keys')) {
+      check(await pressKey(page, 'ContextMenu') === true, 'the menu key kept its default: not read as ARM');
+      await waitForState(page, / overlay shown /, 'the menu key showed no phone menu');
+      await pressKey(page, 'ContextMenu');
+      await waitForState(page, / overlay hidden /, 'the menu key again left the phone menu');
+    }
+    await clickOn(page, 'easy');
+    await waitForState(page, / screen matche1 /, 'Easy did not open easy 1');
+    await hide(page, true);
+    await page.waitForTimeout(200);
+    await hide(page, false);
+    await page.waitForTimeout(200);
+    check(/ screen matche1 overlay hidden exited no /.test(await state(page)), `after a hidden tab: ${await state(page)}`);
+  });
+
 test('an ARM phone: the menu key shows and hides the phone menu, back and search do nothing, the page hidden ends ' +
   'the game, a tap plays again from the main menu',
   { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
@@ -685,10 +728,7 @@ test('first visit: every file with a body once, the page, its worker and all the
     watch(page, origin, problems);
     try {
       await open(page, origin + '/');
-      await until(page, async () => {
-        await navigator.serviceWorker.ready;
-        return navigator.serviceWorker.controller !== null;
-      }, null, 'no service worker took the page');
+      await workerTakes(page);
       await page.waitForTimeout(300);  // the server's last log lines
       check(problems.length === 0, problems.join('; '));
 
@@ -722,10 +762,7 @@ test('first visit: every file with a body once, the page, its worker and all the
 test('offline after the first visit, and a new build replaces the cached one at the next visit',
   { viewport: { width: 1320, height: 720 } }, async (page, origin, { context, site }) => {
     await open(page, origin + '/');
-    await until(page, async () => {
-      await navigator.serviceWorker.ready;
-      return navigator.serviceWorker.controller !== null;
-    }, null, 'no service worker took the page');
+    await workerTakes(page);
     const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
     const cache = worker.match(/var CACHE = '([^']+)'/)[1];
     check(JSON.stringify(await page.evaluate(() => caches.keys())) === JSON.stringify([cache]), 'no cache of this build');
@@ -745,8 +782,10 @@ test('offline after the first visit, and a new build replaces the cached one at 
     const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
     let ahead = 0;
     const build = async (name, visit) => {
-      fs.writeFileSync(path.join(site, 'sw.js'), worker.replace(cache, cache + name));
-      fs.writeFileSync(path.join(site, 'index.html'), html.replace('<title>Matchfix</title>', `<title>Matchfix ${name}</title>`));
+      // The new page's hash in the new worker, which keeps only what matches it.
+      const changed = html.replace('<title>Matchfix</title>', `<title>Matchfix ${name}</title>`);
+      fs.writeFileSync(path.join(site, 'sw.js'), worker.replace(cache, cache + name).replace(sha256(html), sha256(changed)));
+      fs.writeFileSync(path.join(site, 'index.html'), changed);
       ahead += 10;
       const dated = Math.floor(Date.now() / 1000) + ahead;
       for (const file of ['sw.js', 'index.html']) fs.utimesSync(path.join(site, file), dated, dated);
@@ -764,6 +803,230 @@ test('offline after the first visit, and a new build replaces the cached one at 
     // The same found while the old build shows (on a visit whose page the old worker answered
     // first): the page reloads itself into the new build.
     await build('third', () => page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update()));
+  });
+
+// ---- a start that fails, and the page that recovers ----------------------------------------
+
+// What a phone held upright shows of the page's "could not load" message (load.js), once it shows.
+const PHONE_SIZE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
+
+// Waits for the message and checks it as the player meets it: the game never started; the words
+// and the Reload button on top, within the window, in text of at least 11 CSS px; the button has
+// the keyboard's focus, so that Enter presses it.
+async function expectCouldNotLoad(page, what) {
+  await until(page, () => document.getElementById('failed')?.hidden === false, null,
+    async () => `${what}: no "could not load" message (the state: ${await page.evaluate(() => window.matchfix?.state()).catch(() => '?')})`);
+  const shown = await page.evaluate(() => {
+    const box = document.getElementById('failed'), button = document.getElementById('reload');
+    const parts = [...box.children];
+    const r = button.getBoundingClientRect();
+    return {
+      started: 'matchfix' in window,
+      text: box.innerText.replace(/\s+/g, ' ').trim(),
+      focused: document.activeElement === button,
+      onTop: document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === button,
+      smallest: Math.min(...parts.map((e) => parseFloat(getComputedStyle(e).fontSize))),
+      inside: parts.every((e) => {
+        const b = e.getBoundingClientRect();
+        return b.width > 0 && b.left >= 0 && b.top >= 0 && b.right <= innerWidth && b.bottom <= innerHeight;
+      }),
+    };
+  });
+  check(!shown.started, `${what}: the game started, yet the page says it could not load`);
+  check(shown.text === 'Matchfix could not load. Reload', `${what}: the message reads "${shown.text}"`);
+  check(shown.focused && shown.onTop, `${what}: the Reload button is ${shown.focused ? 'covered' : 'not focused'}`);
+  check(shown.smallest >= 11 && shown.inside, `${what}: the message's smallest text ${shown.smallest} CSS px, ` +
+    `${shown.inside ? 'inside' : 'outside'} the window`);
+}
+
+// The game drawn again after a reload (until() rides over the navigation), at its main menu.
+async function expectStarted(page, what) {
+  await until(page, () => 'matchfix' in window, null, `${what}: the game did not start`);
+  await waitForState(page, / screen menu /, `${what}: not at the main menu`);
+}
+
+// The problems that a failed start brought (404s, the runtime's own messages, a page's syntax
+// error), taken away once it has been seen, so that what follows must bring none.
+function takeProblems(problems) {
+  problems.splice(0, problems.length);
+}
+
+// The SHA-256 of each file that the worker keeps, in its one cache ({} with no cache).
+const keptHashes = (page) => page.evaluate(async () => {
+  const names = await caches.keys();
+  if (names.length !== 1) return { caches: names };
+  const cache = await caches.open(names[0]);
+  const hashes = {};
+  for (const request of await cache.keys()) {
+    const bytes = await (await cache.match(request)).arrayBuffer();
+    hashes[new URL(request.url).pathname] = [...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))]
+      .map((b) => b.toString(16).padStart(2, '0')).join('');
+  }
+  return { caches: names, hashes };
+});
+// Whether the worker keeps exactly the site's files, each as the build has it.
+function checkKeptBuild(kept, site, what) {
+  const files = [...fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/var FILES = \[(.*)\];/)[1].matchAll(/'([^']+)'/g)]
+    .map((m) => m[1]);
+  check(kept.hashes, `${what}: the caches are ${JSON.stringify(kept.caches)}`);
+  const wrong = files.filter((file) => kept.hashes['/' + (file === './' ? '' : file)] !==
+    sha256(fs.readFileSync(path.join(site, file === './' ? 'index.html' : file))));
+  check(wrong.length === 0 && Object.keys(kept.hashes).length === files.length,
+    `${what}: kept otherwise than the build: ${wrong.join(', ')} (kept ${Object.keys(kept.hashes).join(', ')})`);
+}
+
+// The first visit, with no worker yet: each file that the game needs to start, missing or something
+// else in its place. Each on a browser context of its own, so that nothing of the last carries over.
+const START_FAULTS = [
+  ['/matchfix.wasm', 'missing'],
+  ['/matchfix.wasm', 'truncated'],
+  ['/matchfix.wasm', 'portal'],
+  ['/matchfix.js', 'missing'],
+  ['/matchfix.js', 'truncated'],
+  ['/matchfix.js', 'portal'],
+];
+
+test("a failed first visit (matchfix.js or matchfix.wasm missing, cut short or a portal's page) says it could " +
+  'not load, at a phone\'s size; its Reload, pressed by keyboard, starts the game once the file is back',
+  PHONE_SIZE, async (_page, origin, { served }) => {
+    for (const [file, kind] of START_FAULTS) {
+      const what = `${file} ${kind}`;
+      served.fault(file, kind);
+      const { page, context } = await engine.newPage(PHONE_SIZE);
+      const problems = [];
+      watch(page, origin, problems);
+      try {
+        await page.goto(origin + '/');
+        await expectCouldNotLoad(page, what);
+        takeProblems(problems);
+        served.fault(file, null);
+        await page.keyboard.press('Enter');
+        await expectStarted(page, `${what}, then back and Reload`);
+        check(problems.length === 0, `${what}, after the Reload: ${problems.join('; ')}`);
+      } finally {
+        await context.close();
+      }
+    }
+  });
+
+// The worker's kept copy made bad behind its back (as a broken disk or an earlier worker would
+// leave it): the page that it answers says so, and one reload (the page's own Reload, or the
+// browser's once the page has had the worker drop the bad copy) plays again, the copy replaced.
+// With `portal`, the network first answers the dropped file with a portal's page: the page says
+// so again, and the worker keeps nothing in its place.
+const CACHE_FAULTS = [
+  { file: 'matchfix.wasm', bad: 'junk', by: 'Reload' },
+  { file: 'matchfix.js', bad: 'cut short', by: 'Reload' },
+  { file: 'matchfix.wasm', bad: 'cut short', by: "the browser's reload" },
+  { file: 'matchfix.wasm', bad: 'junk', by: 'Reload', portal: true },
+];
+
+test("a bad copy in the worker's cache (matchfix.wasm junk or cut short, matchfix.js cut short) says it could " +
+  "not load, and recovers within one reload, the copy replaced by the build's; a portal's page in its place is not kept",
+  { viewport: { width: 1320, height: 720 } }, async (page, origin, { site, served, problems }) => {
+    await open(page, origin + '/');
+    await workerTakes(page);
+    const keptCopy = (f) => page.evaluate(async (name) => (await caches.open((await caches.keys())[0])).match(name)
+      .then((hit) => hit !== undefined), f);
+    for (const { file, bad, by, portal } of CACHE_FAULTS) {
+      const what = `${file} ${bad} in the cache${portal ? ", a portal's page from the network" : ''}, then ${by}`;
+      await page.evaluate(async ({ file, bad }) => {
+        const cache = await caches.open((await caches.keys())[0]);
+        const kept = await cache.match(file);
+        const bytes = new Uint8Array(await kept.arrayBuffer());
+        const body = bad === 'junk' ? new TextEncoder().encode('not the build\'s file') : bytes.slice(0, bytes.length >> 1);
+        await cache.put(file, new Response(body, { headers: kept.headers }));
+      }, { file, bad });
+      await page.reload();
+      await expectCouldNotLoad(page, what);
+      // The page has told the worker: the bad copy goes.
+      if (by !== 'Reload' || portal) {
+        for (const deadline = Date.now() + 5000; await keptCopy(file); await page.waitForTimeout(50))
+          check(Date.now() < deadline, `${what}: the worker kept the bad copy`);
+      }
+      if (portal) {
+        served.fault('/' + file, 'portal');
+        takeProblems(problems);
+        await page.reload();
+        await expectCouldNotLoad(page, what);
+        await page.waitForTimeout(500);  // what the worker would keep, it keeps after the page has its answer
+        check(!(await keptCopy(file)), `${what}: the worker kept the portal's page`);
+        served.fault('/' + file, null);
+      }
+      takeProblems(problems);
+      if (by === 'Reload') await page.keyboard.press('Enter');
+      else await page.reload();
+      await expectStarted(page, what);
+      // A copy taken from the network afresh is kept once it has been checked, after the page has it.
+      await workerTakes(page);
+      let kept;
+      for (const deadline = Date.now() + 5000; ; await page.waitForTimeout(100)) {
+        kept = await keptHashes(page);
+        if (kept.hashes?.['/' + file] === sha256(fs.readFileSync(path.join(site, file))) || Date.now() > deadline) break;
+      }
+      checkKeptBuild(kept, site, what);
+      check(problems.length === 0, `${what}, after recovering: ${problems.join('; ')}`);
+    }
+  });
+
+// The install, with a file answered otherwise than the build has it: nothing kept, no worker; with
+// every file the build's, every file kept.
+const INSTALL_FAULTS = [
+  ['/matchfix.wasm', 'portal'],
+  ['/matchfix.wasm', 'truncated'],
+  ['/icon-512.png', 'missing'],
+];
+
+test("the worker keeps only the build's bytes: an install that meets a portal's page in place of matchfix.wasm, a " +
+  'wasm cut short or a missing icon keeps nothing and takes no page; one that meets the build keeps it all; a file ' +
+  "fetched again is kept again, a portal's page in its place not",
+  { viewport: { width: 1320, height: 720 } }, async (page, origin, { site, served, problems }) => {
+    // The page's own registration refused, so that each install below is the case's.
+    served.fault('/sw.js', 'missing');
+    await open(page, origin + '/');
+    await until(page, async () => !(await navigator.serviceWorker.getRegistration()), null, 'a worker registered');
+    for (const deadline = Date.now() + 5000; !served.requests.some((r) => r.path === '/sw.js'); await page.waitForTimeout(50))
+      check(Date.now() < deadline, 'the page never asked for its worker');
+    served.fault('/sw.js', null);
+    takeProblems(problems);
+
+    const install = () => page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.register('sw.js');
+      const worker = registration.installing || registration.waiting || registration.active;
+      await new Promise((done) => {
+        const settled = () => worker.state === 'redundant' || worker.state === 'activated';
+        if (settled()) done();
+        else worker.addEventListener('statechange', () => settled() && done());
+      });
+      return { state: worker.state, caches: await caches.keys(), controlled: navigator.serviceWorker.controller !== null };
+    });
+    for (const [file, kind] of INSTALL_FAULTS) {
+      served.fault(file, kind);
+      const asked = served.requests.length;
+      const result = await install();
+      check(served.requests.slice(asked).some((r) => r.path === file), `the install never asked for ${file}`);
+      check(result.state === 'redundant' && result.caches.length === 0 && !result.controlled,
+        `an install that met ${file} ${kind}: its worker ${result.state}, the caches ${JSON.stringify(result.caches)}`);
+      served.fault(file, null);
+    }
+    const result = await install();
+    check(result.state === 'activated', `the install of the build: its worker ${result.state}`);
+    checkKeptBuild(await keptHashes(page), site, 'the install of the build');
+
+    // A file missing from the cache comes from the network and is kept again, but only the build's.
+    await workerTakes(page);
+    const refetch = (file) => page.evaluate(async (f) => {
+      const cache = await caches.open((await caches.keys())[0]);
+      await cache.delete(f);
+      await (await fetch(f)).arrayBuffer();
+      await new Promise((done) => setTimeout(done, 500));  // the worker keeps it after the page has it
+      return (await cache.match(f)) !== undefined;
+    }, file);
+    served.fault('/icon-512.png', 'portal');
+    check(!(await refetch('icon-512.png')), "a portal's page in place of icon-512.png, dropped from the cache, was kept");
+    served.fault('/icon-512.png', null);
+    check(await refetch('icon-512.png'), 'icon-512.png, dropped from the cache, was not kept again');
+    checkKeptBuild(await keptHashes(page), site, 'icon-512.png kept again');
   });
 
 // ---- a phone's processor -------------------------------------------------------------------
@@ -954,13 +1217,14 @@ async function main() {
     for (const c of cases.filter((c) => !only || c.name.includes(only))) {
       // Each case on a copy of its own, served afresh: no cache or worker carries over.
       const copy = copySite(site);
-      const { server, origin } = await serve(copy);
+      const served = await serve(copy);
+      const { server, origin } = served;
       const { page, context } = await engine.newPage(c.options);
       const problems = [];
       watch(page, origin, problems);
       let error = null;
       try {
-        await c.body(page, origin, { context, site: copy });
+        await c.body(page, origin, { context, site: copy, served, problems });
       } catch (e) {
         error = e;
       }
