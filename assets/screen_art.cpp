@@ -178,15 +178,15 @@ void drawHowToPlay(rt::Canvas& c) {
     constexpr std::string_view kRules[] = {
         "Each puzzle is an equation laid out in matches, and as it stands it is wrong.",
         "Move exactly one match to another place so that the equation is true.",
-        "Press a match, drag it, and let go where it belongs.",
-        "A match let go anywhere else goes back where it came from.",
+        "Press a match, drag it and let go where it belongs; let go anywhere else, it goes back.",
         "Next and Previous take you to any level of the tier, solved or not.",
+        "Keys: Tab or the arrows choose, Enter or Space picks up a match, the arrows carry it, Enter lets go, Escape puts it back.",
     };
-    double y = 158;
+    double y = 154;
     for (std::string_view rule : kRules) {
         c.fillEllipse({104, y - 9}, 9, 7, colour::headDark);
         c.fillEllipse({103, y - 10}, 7.5, 5.5, colour::head);
-        y = wrappedText(c, {126, y}, rule, 25, rt::FontWeight::Regular, colour::ink, 560, 33) + 16;
+        y = wrappedText(c, {126, y}, rule, 25, rt::FontWeight::Regular, colour::ink, 560, 33) + 14;
     }
 
     // The drawing: 6 + 2 = 9, where one match of the 2 moves and makes it 6 + 3 = 9.

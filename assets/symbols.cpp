@@ -3,6 +3,7 @@
 #include "assets/symbols.h"
 
 #include "assets/art.h"
+#include "assets/focus_ring.h"
 #include "shell/symbols.h"
 
 namespace assets {
@@ -63,6 +64,7 @@ rt::SymbolDrawing symbolDrawing(rt::SymbolRef ref) {
         case Symbol::Success: return {rt::inflate(kSuccessBand, kPanelReach), true};
         case Symbol::SolvedGlow: return {kBoard, true};  // rings inside the board's edge
         case Symbol::EndScreen: return {endScreenReach(tierParam(ref.param)), true};
+        case Symbol::FocusRing: return {focusRingReach(ref.param)};
         default: return {};
     }
 }
@@ -130,6 +132,7 @@ void drawSymbol(rt::Canvas& c, rt::SymbolRef ref, rt::Point at, int frame) {
             break;
         }
         case Symbol::PhoneMenu: drawPhoneMenu(c, at); break;
+        case Symbol::FocusRing: drawFocusRing(c, at, param); break;
         case Symbol::PhoneMenuExit: {
             const TierStyle& s = tierStyle(board::Tier::Hard);
             drawButton(c, at, kPhoneMenuExit, "Exit", s.accent, s.accentDark, 30);

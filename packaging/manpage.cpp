@@ -4,8 +4,8 @@
 //     manpage TEMPLATE OUTPUT
 //
 // The template's line `.\" options: synopsis` becomes the synopsis, `.\" options: list` the
-// player's options and `.\" options: testing` the testing ones; a template without any of the
-// three is an error (exit 1).
+// player's options and `.\" options: testing` the testing ones, `.\" keys: list` the keys the
+// window takes (keyTable); a template without any of the four is an error (exit 1).
 #include "frontends/desktop/options.h"
 
 #include <fstream>
@@ -62,6 +62,12 @@ std::string list(bool testing) {
     return out;
 }
 
+std::string keyList() {
+    std::string out;
+    for (const desktop::KeySpec& k : desktop::keyTable()) out += ".TP\n.B " + std::string(k.keys) + "\n" + std::string(k.does) + "\n";
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +81,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ostringstream page;
-    bool wroteSynopsis = false, wroteList = false, wroteTesting = false;
+    bool wroteSynopsis = false, wroteList = false, wroteTesting = false, wroteKeys = false;
     for (std::string line; std::getline(in, line);) {
         if (line == ".\\\" options: synopsis") {
             page << synopsis();
@@ -86,9 +92,16 @@ int main(int argc, char** argv) {
         } else if (line == ".\\\" options: testing") {
             page << list(true);
             wroteTesting = true;
+        } else if (line == ".\\\" keys: list") {
+            page << keyList();
+            wroteKeys = true;
         } else {
             page << line << "\n";
         }
+    }
+    if (!wroteKeys) {
+        std::cerr << "manpage: " << argv[1] << " lacks the line .\\\" keys: list\n";
+        return 1;
     }
     if (!wroteSynopsis || !wroteList || !wroteTesting) {
         std::cerr << "manpage: " << argv[1] << " lacks the line .\\\" options: "

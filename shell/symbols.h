@@ -36,6 +36,7 @@ enum class Symbol : std::uint16_t {
     EndButton,        // param: EndChoice
     PhoneMenu,        // the overlay that the menu key shows
     PhoneMenuExit,    // its exit button
+    FocusRing,        // keyboard play's focus (frontends/middle/keyboard.h); param: focusRingParam
     Count
 };
 
@@ -67,6 +68,16 @@ constexpr GridId gridOf(std::int32_t param) {
     const auto g = static_cast<unsigned>(param) & 0xffu;
     return g <= static_cast<unsigned>(GridId::Hard) ? static_cast<GridId>(g) : GridId::Easy;
 }
+
+// The focus ring's parameter: the size of what it surrounds (its hit area, in whole stage px up to
+// 4095 a side), and whether a piece is held.
+constexpr std::int32_t focusRingParam(int width, int height, bool held) {
+    const auto side = [](int v) { return v < 0 ? 0 : v > 0xfff ? 0xfff : v; };
+    return side(width) | side(height) << 12 | (held ? 1 << 24 : 0);
+}
+constexpr int focusRingWidth(std::int32_t param) { return param & 0xfff; }
+constexpr int focusRingHeight(std::int32_t param) { return (param >> 12) & 0xfff; }
+constexpr bool focusRingHeld(std::int32_t param) { return (param >> 24 & 1) != 0; }
 
 // Where a symbol can be hit and the cue its press plays, for the runtime (rt::Player).
 rt::SymbolPlay symbolPlay(rt::SymbolRef symbol);

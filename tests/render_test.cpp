@@ -13,6 +13,7 @@
 #include "assets/symbols.h"
 #include "frontends/cairo/cairo_canvas.h"
 #include "frontends/cairo/stage_render.h"
+#include "frontends/middle/keyboard.h"
 #include "levels/catalogue.h"
 #include "shell/game.h"
 #include "shell/symbols.h"
@@ -340,6 +341,27 @@ TEST(RenderPartial, EveryStepMatchesAFullRedraw) {
         check("next level under the overlay");
         p.keyDown(rt::keys::kMenu);
         check("overlay removed");
+        // Keyboard play's ring: shown, moved among the pieces and buttons, around a carried piece,
+        // above the overlay as it comes and goes, and hidden by a pointer's press.
+        {
+            using middle::Key;
+            middle::Keyboard keys(game);
+            int n = 0;
+            for (const Key k : {Key::Next, Key::Next, Key::Right, Key::Down, Key::Press, Key::Left, Key::Up, Key::Down, Key::Down,
+                                Key::Escape, Key::Previous, Key::Down, Key::Down}) {
+                keys.key(k);
+                check("key " + std::to_string(n++));
+            }
+            p.keyDown(rt::keys::kMenu);
+            keys.update();
+            check("the ring above the overlay");
+            p.keyDown(rt::keys::kMenu);
+            keys.update();
+            check("the ring with the overlay gone");
+            keys.pointerDown({5, 5});
+            keys.pointerUp({5, 5});
+            check("the ring hidden by a press");
+        }
         // The easy end screen: the backdrop holds its heading and line, its ticks draw the medal.
         p.gotoAndPlay(p.names().find("easy_end"));
         check("easy end entered");
@@ -387,6 +409,8 @@ TEST(RenderPartial, EverySymbolDrawsInsideItsBounds) {
     }
     todo.push_back({shell::symbol(shell::Symbol::PhoneMenu), shell::layout::kPhoneMenu, 1});
     todo.push_back({shell::symbol(shell::Symbol::PhoneMenuExit), shell::layout::kPhoneMenuExit, 1});
+    todo.push_back({shell::symbol(shell::Symbol::FocusRing, shell::focusRingParam(150, 44, true)), {570, 225}, 1});
+    todo.push_back({shell::symbol(shell::Symbol::FocusRing, shell::focusRingParam(200, 64, false)), shell::layout::kNext, 1});
 
     constexpr double kScale = 1.37;
     constexpr int kRing = 40;  // device pixels checked around the bounds

@@ -304,6 +304,7 @@ TEST(Symbols, HitBoundsPressCuesAndAnimation) {
         {"GridGuides", symbol(Symbol::GridGuides, shell::GridId::Medium), false, Press::None, false},
         {"Operator", symbol(Symbol::Operator, '-' | (3 << 8)), false, Press::None, false},
         {"LevelTitle", symbol(Symbol::LevelTitle, 59), false, Press::None, false},
+        {"FocusRing", symbol(Symbol::FocusRing, shell::focusRingParam(200, 64, false)), false, Press::None, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

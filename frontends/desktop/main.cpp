@@ -3,15 +3,17 @@
 // goes to a streaming texture. The game itself is shell::Game over the runtime (runtime/player.h):
 // this file feeds it ticks, and pointer and key input in stage coordinates, and presents what it
 // shows. Its partners: options.h (command line), frontends/middle (the clock of 24 ticks a
-// second, fitting the stage, what to redraw), view.h (window and touch positions on the stage),
-// device.h (the device keys, deactivation, the architecture).
+// second, fitting the stage, what to redraw, keyboard play), view.h (window and touch positions
+// on the stage), device.h (the device keys, deactivation, the architecture), keys.h (the keys of
+// keyboard play, Ctrl+Q).
 // The banner is the game's own (assets/house_ads.h), drawn above the stage once asked for. The
 // cues play through audio.h. Window manners: a minimum size at which the level buttons stay
 // readable and a maximum of kMaxWindowSide a side (a larger size that another program sets is
 // taken back), a first size that fits the display's usable area with the window manager's
-// decorations, an icon drawn by the art code, F11 and Alt+Enter toggle full screen (those keys'
-// default action, unless the game cancels it; without a window manager the game covers the
-// display itself). The window losing the focus or being minimised is no deactivation (device.h).
+// decorations, an icon drawn by the art code, F11 and Alt+Enter toggle full screen, Ctrl+Q quits,
+// and Tab, the arrows, Enter, Space and Escape play (those keys' default actions, unless the game
+// cancels them; without a window manager the full screen game covers the display itself). The
+// window losing the focus or being minimised is no deactivation (device.h).
 // A window that another program destroys ends the game as a close does (x11_window.h).
 //
 // Start-up: the first frame is presented as soon as the window and its renderer exist, before the
@@ -47,8 +49,10 @@
 #include "frontends/cairo/stage_render.h"
 #include "frontends/desktop/audio.h"
 #include "frontends/desktop/device.h"
+#include "frontends/desktop/keys.h"
 #include "frontends/desktop/options.h"
 #include "frontends/middle/clock.h"
+#include "frontends/middle/keyboard.h"
 #include "frontends/middle/redraw.h"
 #include "frontends/desktop/upload.h"
 #include "frontends/desktop/view.h"
@@ -105,6 +109,7 @@ private:
 
     Options options_;
     shell::Game game_;
+    middle::Keyboard keyboard_{game_};  // keyboard play; the pointer's events pass through it too
     assets::HouseAds ads_;
     Audio audio_;
     Backgrounding backgrounding_;
@@ -312,14 +317,14 @@ void App::handle(const SDL_Event& e) {
         // through the finger events below instead.
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || holder_ == Holder::Finger) return;
-            player().pointerMove(fromWindow(e.motion.x, e.motion.y));
+            keyboard_.pointerMove(fromWindow(e.motion.x, e.motion.y));
             afterInput();
             return;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || holder_ == Holder::Finger) return;
             holder_ = Holder::Mouse;
             SDL_CaptureMouse(SDL_TRUE);  // the release arrives even outside the window
-            player().pointerDown(fromWindow(e.button.x, e.button.y));
+            keyboard_.pointerDown(fromWindow(e.button.x, e.button.y));
             afterInput();
             return;
         case SDL_MOUSEBUTTONUP:
@@ -327,7 +332,7 @@ void App::handle(const SDL_Event& e) {
             if (holder_ == Holder::Mouse) SDL_CaptureMouse(SDL_FALSE);
             holder_ = Holder::None;
             // Off the stage (outside the window) it reaches nothing, and so ends nothing.
-            player().pointerUp(fromWindow(e.button.x, e.button.y));
+            keyboard_.pointerUp(fromWindow(e.button.x, e.button.y));
             afterInput();
             return;
 
@@ -336,18 +341,18 @@ void App::handle(const SDL_Event& e) {
             if (holder_ != Holder::None) return;
             holder_ = Holder::Finger;
             finger_ = e.tfinger.fingerId;
-            player().pointerDown(fingerToStage({e.tfinger.x, e.tfinger.y}, drawableSize()));
+            keyboard_.pointerDown(fingerToStage({e.tfinger.x, e.tfinger.y}, drawableSize()));
             afterInput();
             return;
         case SDL_FINGERMOTION:
             if (holder_ != Holder::Finger || e.tfinger.fingerId != finger_) return;
-            player().pointerMove(fingerToStage({e.tfinger.x, e.tfinger.y}, drawableSize()));
+            keyboard_.pointerMove(fingerToStage({e.tfinger.x, e.tfinger.y}, drawableSize()));
             afterInput();
             return;
         case SDL_FINGERUP:
             if (holder_ != Holder::Finger || e.tfinger.fingerId != finger_) return;
             holder_ = Holder::None;
-            player().pointerUp(fingerToStage({e.tfinger.x, e.tfinger.y}, drawableSize()));
+            keyboard_.pointerUp(fingerToStage({e.tfinger.x, e.tfinger.y}, drawableSize()));
             afterInput();
             return;
 
@@ -388,6 +393,7 @@ void App::handleWindow(const SDL_WindowEvent& e) {
 // pointer, a new label and a change of the phone menu overlay are logged, and the game's exit
 // ends the loop (the window closes, the process ends with status 0).
 void App::afterInput() {
+    keyboard_.update();
     const bool hand = player().cursorIsHand();
     if (hand != handShown_) {
         handShown_ = hand;
@@ -504,9 +510,15 @@ App::Drawn App::draw() {
     return full || newTexture ? Drawn::Whole : Drawn::Part;
 }
 
-// F11 and Alt+Enter toggle full screen (on the desktop's own resolution); other keys have no
-// default action here.
+// F11 and Alt+Enter toggle full screen (on the desktop's own resolution), Ctrl+Q quits as the
+// window's close does, and the keys of keyboard play play (keys.h); other keys have no default
+// action here.
 void App::carryOutKeyDefault(const SDL_Keysym& key) {
+    if (isQuitKey(key)) {
+        quit_ = true;
+        return;
+    }
+    if (keyboard_.key(playKey(key))) return;
     const bool alt = (key.mod & KMOD_ALT) != 0;
     if (key.sym != SDLK_F11 && !(alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER))) return;
     toggleFullscreen();

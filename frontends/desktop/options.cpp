@@ -86,6 +86,15 @@ constexpr OptionSpec kOptions[] = {
     {"--version", "", "", "", true, false, "print the version and quit", "Print the version and quit.", set<&Options::version>},
 };
 
+constexpr KeySpec kKeys[] = {
+    {"Tab, Shift+Tab", "move the focus among the buttons and the matches, forwards or back"},
+    {"arrow keys", "move the focus that way; with a match picked up, carry it from slot to slot (down past the bottom row: off the board)"},
+    {"Enter, Space", "press the focused button, pick up the focused match, or let a picked-up match go"},
+    {"Escape", "let a picked-up match go where it was picked up"},
+    {"F11, Alt+Enter", "full screen, or back to a window"},
+    {"Ctrl+Q", "quit"},
+};
+
 // "--size WxH", "--help, -h": how an option stands in the usage's list.
 std::string shownName(const OptionSpec& o) {
     std::string s(o.name);
@@ -123,12 +132,18 @@ std::string makeUsage() {
             text += "  " + name + std::string(column - name.size(), ' ') + std::string(o.help) + "\n";
         }
     }
+    std::size_t keyColumn = 0;
+    for (const KeySpec& k : kKeys) keyColumn = std::max(keyColumn, k.keys.size() + 2);
+    text += "keys:\n";
+    for (const KeySpec& k : kKeys) text += "  " + std::string(k.keys) + std::string(keyColumn - k.keys.size(), ' ') + std::string(k.does) + "\n";
     return text;
 }
 
 }  // namespace
 
 std::span<const OptionSpec> optionTable() { return kOptions; }
+
+std::span<const KeySpec> keyTable() { return kKeys; }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {

@@ -48,11 +48,20 @@ std::span<const OptionSpec> optionTable();
 // The name of the testing options' group, in the usage and the manual page.
 inline constexpr std::string_view kTestingOptions = "testing options";
 
+// One key of the window, or a few that do the same, for the usage text and the manual page.
+struct KeySpec {
+    std::string_view keys;  // "Enter, Space"
+    std::string_view does;  // one line, plain text
+};
+
+// The keys the window takes, in the order the usage text and the manual page list them.
+std::span<const KeySpec> keyTable();
+
 // Reads argv[1..argc-1]. On a malformed command line returns false with `error` set to a
 // one-line message.
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
-// The usage text, several lines, ending in a newline: written from optionTable once.
+// The usage text, several lines, ending in a newline: written from optionTable and keyTable once.
 const char* usage();
 
 // "matchfix VERSION", with the project's version, and a newline.

@@ -1,7 +1,8 @@
 // matchfix in a browser page (Emscripten). The game itself is shell::Game over the runtime
 // (runtime/player.h): this file feeds it ticks and pointer and key input in stage coordinates,
 // and draws what it shows through WebCanvas onto the page's canvas. Its partners:
-// frontends/middle (the tick clock, the stage's fit, what to redraw), view.h (the canvas's backing
+// frontends/middle (the tick clock, the stage's fit, what to redraw, keyboard play), keys.h (the
+// keys of keyboard play), view.h (the canvas's backing
 // store and the stage on it), web_canvas.h (the Canvas), library.js (Canvas 2D, the drag's layers,
 // pointer events, the cursor and the live region on the page's side), page.js (fonts before the
 // first frame) and index.html with its style sheet, manifest and service worker; web_sound.h and
@@ -15,8 +16,10 @@
 // "ARM"); the keyboard's BrowserBack, ContextMenu and BrowserSearch keys are the back, menu and
 // search keys; in a phone's or a tablet's browser, the page becoming hidden is the deactivate
 // notification (a desktop browser's hidden tab, even on an ARM computer, is no such thing:
-// library.js's mf_handheld tells the two apart). When the game exits, the
-// loop stops and the page shows "Tap to play again", which starts a new game at the main menu.
+// library.js's mf_handheld tells the two apart). Tab, the arrows, Enter, Space and Escape play
+// when no handler cancelled them, and then the browser's own default (Tab leaving the page, Space
+// scrolling it) is cancelled. When the game exits, the loop stops and the page shows "Tap to play
+// again", which (or Enter, or Space) starts a new game at the main menu.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -30,7 +33,9 @@
 #include "assets/house_ads.h"
 #include "assets/symbols.h"
 #include "frontends/middle/clock.h"
+#include "frontends/middle/keyboard.h"
 #include "frontends/middle/redraw.h"
+#include "frontends/web/keys.h"
 #include "frontends/web/view.h"
 #include "frontends/web/web_canvas.h"
 #include "frontends/web/web_sound.h"
@@ -94,7 +99,7 @@ EM_BOOL onAnimationFrame(double time, void*);
 
 class App {
 public:
-    App() : game_(newGame()) {}
+    App() : game_(newGame()), keyboard_(std::make_unique<middle::Keyboard>(*game_)) {}
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -135,6 +140,7 @@ private:
     void drawHint();
 
     std::unique_ptr<shell::Game> game_;
+    std::unique_ptr<middle::Keyboard> keyboard_;  // keyboard play; the pointer's events pass through it too
     assets::HouseAds ads_;
     WebSound sound_;
     WebCanvas canvas_;
@@ -178,9 +184,9 @@ void App::pointer(PointerKind kind, rt::Point client) {
     }
     const rt::Point at = clientToStage(layout_, client);
     switch (kind) {
-        case PointerKind::Down: player().pointerDown(at); break;
-        case PointerKind::Move: player().pointerMove(at); break;
-        case PointerKind::Up: player().pointerUp(at); break;
+        case PointerKind::Down: keyboard_->pointerDown(at); break;
+        case PointerKind::Move: keyboard_->pointerMove(at); break;
+        case PointerKind::Up: keyboard_->pointerUp(at); break;
         // The browser took the pointer away (a gesture, a system dialog): a release that nothing
         // receives, which ends nothing; a drag in progress goes on at the next press.
         case PointerKind::Cancel: return;
@@ -188,11 +194,24 @@ void App::pointer(PointerKind kind, rt::Point client) {
     afterInput();
 }
 
+// The runtime's key-down first; then, unless a handler cancelled it, the key's default: keyboard
+// play's, which takes the place of the browser's, or the browser's own. True: the browser's
+// default is cancelled. A held key repeats nothing, nor lets the browser act on it. After the
+// game's exit, Enter or Space starts a new one, as a tap does.
 bool App::key(const EmscriptenKeyboardEvent& e) {
-    if (e.repeat || playAgainShown_) return false;
+    const middle::Key play = playKey(e.key, {e.shiftKey != 0, e.ctrlKey != 0, e.altKey != 0, e.metaKey != 0});
+    if (playAgainShown_) {
+        // Enter or Space plays again, as a tap does.
+        if (play != middle::Key::Press) return false;
+        if (!e.repeat) playAgain();
+        return true;
+    }
+    if (e.repeat) return play != middle::Key::None && play != middle::Key::Escape;
     player().keyDown(keyCode(e));
+    const bool cancelled = player().keyDefaultCancelled();
+    const bool played = !cancelled && keyboard_->key(play);
     afterInput();
-    return player().keyDefaultCancelled();
+    return cancelled || played;
 }
 
 // The page went to the background: the deactivate notification.
@@ -213,6 +232,7 @@ void App::layoutChanged() {
 // (shell::announcement), the cursor follows what lies under the pointer, and an exit shows the
 // page that starts a new game.
 void App::afterInput() {
+    keyboard_->update();
     if (player().exited()) {
         if (!playAgainShown_) showPlayAgain();
         return;
@@ -279,6 +299,7 @@ void App::showPlayAgain() {
 void App::playAgain() {
     playAgainShown_ = false;
     game_ = newGame();
+    keyboard_ = std::make_unique<middle::Keyboard>(*game_);
     ads_ = assets::HouseAds();
     drawnBanner_ = false;
     announced_ = rt::kNoAtom;

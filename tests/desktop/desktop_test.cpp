@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontends/desktop/device.h"
+#include "frontends/desktop/keys.h"
 #include "frontends/desktop/options.h"
 #include "frontends/desktop/upload.h"
 #include "frontends/desktop/view.h"
@@ -81,6 +82,13 @@ TEST(DesktopOptions, TheUsageListsEveryOptionItTakes) {
         const bool named = synopsis.find("[" + inSynopsis) != std::string::npos || synopsis.find(" " + inSynopsis) != std::string::npos;
         EXPECT_EQ(named, !option.testing) << name << (option.testing ? " is in the synopsis" : " is missing from the synopsis");
     }
+    // Below the options, the keys: each on a line of its own, after the options' list.
+    const std::size_t keys = usage.find("\nkeys:\n");
+    ASSERT_NE(keys, std::string::npos);
+    ASSERT_FALSE(desktop::keyTable().empty());
+    for (const desktop::KeySpec& key : desktop::keyTable())
+        EXPECT_NE(usage.find("\n  " + std::string(key.keys) + " ", keys), std::string::npos) << key.keys;
+    EXPECT_NE(usage.find("Ctrl+Q", keys), std::string::npos);
     Options o;
     std::string error;
     ASSERT_TRUE(parse({"--version"}, o, error));
@@ -222,6 +230,37 @@ TEST(DesktopDevice, TheThreeDeviceKeysAndNoOthers) {
         {SDLK_a, SDLK_a},
     };
     for (const auto& c : cases) EXPECT_EQ(desktop::keyCode(c.key), c.code) << SDL_GetKeyName(c.key);
+}
+
+// SDL's keys as keyboard play takes them, and Ctrl+Q as the quit key: a key with Ctrl, Alt or the
+// system key held is another shortcut (Alt+Enter: full screen; Ctrl+Tab), and Q alone is a letter.
+TEST(DesktopKeys, KeyboardPlayAndTheQuitKey) {
+    using middle::Key;
+    const struct {
+        SDL_Keycode key;
+        Uint16 mod;
+        Key play;
+        bool quits;
+    } cases[] = {
+        {SDLK_TAB, KMOD_NONE, Key::Next, false},        {SDLK_TAB, KMOD_LSHIFT, Key::Previous, false},
+        {SDLK_TAB, KMOD_RSHIFT, Key::Previous, false},  {SDLK_TAB, KMOD_LCTRL, Key::None, false},
+        {SDLK_LEFT, KMOD_NONE, Key::Left, false},       {SDLK_RIGHT, KMOD_NUM, Key::Right, false},
+        {SDLK_UP, KMOD_CAPS, Key::Up, false},           {SDLK_DOWN, KMOD_LSHIFT, Key::Down, false},
+        {SDLK_RETURN, KMOD_NONE, Key::Press, false},    {SDLK_KP_ENTER, KMOD_NONE, Key::Press, false},
+        {SDLK_SPACE, KMOD_NONE, Key::Press, false},     {SDLK_RETURN, KMOD_LALT, Key::None, false},
+        {SDLK_ESCAPE, KMOD_NONE, Key::Escape, false},   {SDLK_LEFT, KMOD_LGUI, Key::None, false},
+        {SDLK_q, KMOD_LCTRL, Key::None, true},          {SDLK_q, KMOD_RCTRL | KMOD_SHIFT, Key::None, true},
+        {SDLK_q, KMOD_NONE, Key::None, false},          {SDLK_q, KMOD_LCTRL | KMOD_LALT, Key::None, false},
+        {SDLK_w, KMOD_LCTRL, Key::None, false},         {SDLK_F11, KMOD_NONE, Key::None, false},
+        {SDLK_a, KMOD_NONE, Key::None, false},
+    };
+    for (const auto& c : cases) {
+        SDL_Keysym k{};
+        k.sym = c.key;
+        k.mod = c.mod;
+        EXPECT_EQ(desktop::playKey(k), c.play) << SDL_GetKeyName(c.key) << " mod " << c.mod;
+        EXPECT_EQ(desktop::isQuitKey(k), c.quits) << SDL_GetKeyName(c.key) << " mod " << c.mod;
+    }
 }
 
 // Only the system's notifications send the game to the background, once a trip: a desktop

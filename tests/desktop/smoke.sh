@@ -5,6 +5,8 @@
 # menu, matche1, 6+3. The menu key does nothing there (this machine is not ARM). What the window
 # shows at the end is written as a PNG for a person to look at.
 #
+# Then easy level 1 solved by keys alone, and Ctrl+Q quits with status 0.
+#
 # Then two runs that read the architecture "ARM" (MATCHFIX_TEST_ARCH): the menu key shows and
 # removes the phone menu overlay, back does nothing, and the overlay's Exit button closes the
 # window with status 0; and hiding the window mid-level ends nothing (a desktop window hidden,
@@ -220,6 +222,22 @@ order=$(awk '$0 == "label menu" && n == 0 { n = 1 } $0 == "label matche1" && n =
 size=$(png_size "$shot")
 [ "$size" = "${width}x${height}" ] || fail "the screenshot is $size, not ${width}x${height}"
 no_errors "first run"
+
+# Keyboard play alone: the first Tab shows the focus on Easy, Return enters easy level 1; Tab
+# five times goes through the pieces from the left to matche1_6 (the first place's 5: its
+# upper-left, its top, middle and bottom, its lower-right; then the 9's upper-left), Return picks
+# it up, three Lefts carry it along the upper row to the 5's upper-left slot and Down to its
+# lower-left, the first snap, and Return lets it go there. Then Ctrl+Q quits, with status 0.
+start_game keys
+key Tab
+key Return
+wait_for 10 has_label matche1 || fail "keys: Return on Easy did not enter easy level 1"
+for k in Tab Tab Tab Tab Tab Return Left Left Left Down Return; do key "$k"; done
+wait_for 10 has_label 6+3 || fail "keys: the keys did not solve easy level 1 (no success sequence)"
+key ctrl+q
+expect_exit "keys, Ctrl+Q"
+[ "$(png_size "$shot")" = "${width}x${height}" ] || fail "keys: no screenshot on Ctrl+Q"
+no_errors "keys"
 
 # An ARM run: menu shows the overlay, menu again removes it, back does nothing, and the overlay's
 # Exit button ends the game.

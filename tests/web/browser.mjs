@@ -438,14 +438,64 @@ test('mouse: Next and Previous walk the easy levels and back to the menu', { vie
 // Presses `key` as the keyboard sends it (the device keys only where the engine can: ask
 // engine.can('device keys')), and tells whether the page cancelled its default action: a
 // listener on the window sees the event after the game's, on the document, has handled it.
-async function pressKey(page, key) {
+// `send` presses it: the engine's own key table unless told (page.keyboard for the usual keys).
+async function pressKey(page, key, send = (k) => engine.key(page, k)) {
   await page.evaluate(() => {
     window.__cancelled = null;
     window.addEventListener('keydown', (e) => { window.__cancelled = e.defaultPrevented; }, { once: true });
   });
-  await engine.key(page, key);
+  await send(key);
   return page.evaluate(() => window.__cancelled);
 }
+
+// Keyboard play alone, as the page takes its keys: the first Tab shows the focus (on Easy) and
+// keeps the browser from moving it off the page, Enter enters easy 1, five Tabs go through the
+// 5's pieces from the left to matche1_6 (the 9's upper-left), Enter picks it up, three Lefts and a
+// Down carry it to the first snap and Enter lets it go there. The canvas shows what a full redraw
+// shows, ring and all; a letter keeps its default.
+test('keys: Tab, Enter and the arrows alone solve easy 1, the ring drawn as a full redraw draws it',
+  { viewport: { width: 1320, height: 720 } }, async (page, origin) => {
+    await open(page, origin + '/');
+    const press = (key) => pressKey(page, key, (k) => page.keyboard.press(k));
+    const differs = async (what) => {
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const n = await page.evaluate(() => window.matchfix.differsFromFullRedraw());
+      check(n === 0, `${what}: ${n} pixels differ from a full redraw`);
+    };
+    check(await press('Tab') === true, 'Tab kept the browser\'s default');
+    await differs('the ring on Easy');
+    check(await press('Enter') === true, 'Enter kept the browser\'s default');
+    await waitForState(page, / screen matche1 /, 'Enter on Easy did not open easy 1');
+    await logLabels(page);
+    for (const key of ['Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Enter', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowDown'])
+      check(await press(key) === true, `${key} kept the browser's default`);
+    check(await page.evaluate(() => window.matchfix.pos('matche1_6')) === 'matche1_6 165 390',
+      `matche1_6 carried to ${await page.evaluate(() => window.matchfix.pos('matche1_6'))}, not to the snap`);
+    await differs('matche1_6 held on the snap');
+    await press('Enter');
+    await expectSolvedEasy1(page);
+    await differs('the success sequence held, the ring on matche1_6');
+    check(await press('a') === false, 'a letter lost its default action');
+  });
+
+// Keyboard play on an ARM device, which the phone menu's Exit ends: with the menu shown the first
+// Tab shows the focus on Exit (the panel covers Easy and Medium), Enter ends the game, and Enter
+// on "Tap to play again" starts a new one, as a tap does.
+test('keys on an ARM device: Exit in the phone menu by Tab and Enter, and Enter plays again',
+  { viewport: { width: 1320, height: 720 },
+    userAgent: 'Mozilla/5.0 (X11; Linux aarch64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36' },
+  async (page, origin) => {
+    await open(page, origin + '/');
+    if (!engine.can('device keys')) return;
+    await pressKey(page, 'ContextMenu');
+    await waitForState(page, / overlay shown /, 'the menu key showed no phone menu');
+    const press = (key) => pressKey(page, key, (k) => page.keyboard.press(k));
+    await press('Tab');
+    check(await press('Enter') === true, 'Enter kept the browser\'s default');
+    await waitForState(page, / exited yes /, 'Enter on Exit did not end the game');
+    check(await press('Enter') === true, 'Enter on the exit page kept the browser\'s default');
+    await waitForState(page, /^frame \d+ playing label \S+ screen menu overlay hidden exited no /, 'Enter did not play again');
+  });
 
 // The page as the platform sends it to the background.
 const hide = (page, hidden) => page.evaluate((h) => {

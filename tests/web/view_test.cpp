@@ -2,13 +2,14 @@
 // of several shapes and pixel ratios, that pointer positions map onto the stage and back, where
 // the portrait hint may go, the tick clock's rate and catch-up (frontends/web/view.h), and the
 // frame list that WebCanvas records (frontends/web/web_canvas.h), with the page's text
-// measuring stood in for below.
+// measuring stood in for below; and the page's keys as keyboard play takes them (keys.h).
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "assets/house_ads.h"
 #include "assets/symbols.h"
+#include "frontends/web/keys.h"
 #include "frontends/web/view.h"
 #include "frontends/web/web_canvas.h"
 #include "shell/game.h"
@@ -21,6 +22,27 @@ namespace {
 
 using web::Layout;
 using web::layoutFor;
+
+// KeyboardEvent.key as keyboard play takes it: Shift+Tab goes back; with Ctrl, Alt or Meta a key is
+// the browser's (Ctrl+Tab, Alt+ArrowLeft, Meta+Enter); the device keys and letters are not play's.
+TEST(WebKeys, KeyboardPlaysKeys) {
+    using middle::Key;
+    const web::KeyModifiers none{}, shift{true}, ctrl{false, true}, alt{false, false, true}, meta{false, false, false, true};
+    const struct {
+        const char* key;
+        web::KeyModifiers m;
+        Key play;
+    } cases[] = {
+        {"Tab", none, Key::Next},          {"Tab", shift, Key::Previous},       {"Tab", ctrl, Key::None},
+        {"ArrowLeft", none, Key::Left},    {"ArrowRight", shift, Key::Right},   {"ArrowUp", none, Key::Up},
+        {"ArrowDown", none, Key::Down},    {"Left", none, Key::Left},           {"ArrowLeft", alt, Key::None},
+        {"Enter", none, Key::Press},       {" ", none, Key::Press},             {"Spacebar", none, Key::Press},
+        {"Enter", meta, Key::None},        {"Escape", none, Key::Escape},       {"Esc", none, Key::Escape},
+        {"ContextMenu", none, Key::None},  {"BrowserBack", none, Key::None},    {"a", none, Key::None},
+        {"q", ctrl, Key::None},            {"", none, Key::None},               {"tab", none, Key::None},
+    };
+    for (const auto& c : cases) EXPECT_EQ(web::playKey(c.key, c.m), c.play) << "\"" << c.key << "\"";
+}
 
 TEST(WebLayout, FitsTheStageCentredAtThePixelRatio) {
     struct Case {

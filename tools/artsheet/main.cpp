@@ -239,6 +239,9 @@ std::vector<Entry> sheetEntries() {
     for (int i = 0; i < 3; ++i) e.push_back({endNames[i], symbol(Symbol::EndButton, i), 0, false, -1});
     e.push_back({"PhoneMenu", symbol(Symbol::PhoneMenu), 0, false, -1});
     e.push_back({"PhoneMenuExit", symbol(Symbol::PhoneMenuExit), 0, false, -1});
+    e.push_back({"FocusRing around a button", symbol(Symbol::FocusRing, shell::focusRingParam(200, 64, false)), 0, false, -1});
+    e.push_back({"FocusRing held, on a board", symbol(Symbol::FocusRing, shell::focusRingParam(150, 44, true)), 0, false,
+                 static_cast<int>(B::Hard)});
     const char* const matchNames[] = {"MatchH/V Easy", "MatchH/V MediumOneDigit", "MatchH/V Medium", "MatchH/V Hard"};
     for (int g = 0; g < 4; ++g) e.push_back({matchNames[g], symbol(Symbol::MatchH, g), 0, false, static_cast<int>(g == 3 ? B::Hard : B::Easy)});
     const char* const opNames[] = {"Operator + Easy", "Operator - Medium", "Operator + Hard"};
