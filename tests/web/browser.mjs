@@ -1015,13 +1015,24 @@ test("the worker keeps only the build's bytes: an install that meets a portal's 
 
     // A file missing from the cache comes from the network and is kept again, but only the build's.
     await workerTakes(page);
-    const refetch = (file) => page.evaluate(async (f) => {
-      const cache = await caches.open((await caches.keys())[0]);
-      await cache.delete(f);
-      await (await fetch(f)).arrayBuffer();
-      await new Promise((done) => setTimeout(done, 500));  // the worker keeps it after the page has it
-      return (await cache.match(f)) !== undefined;
-    }, file);
+    // Fetched past the browser's HTTP cache (revalidated), which may hold the build's icon still
+    // fresh and would answer for the server; the worker keeps a file after the page has it, so
+    // its cache is watched for a while.
+    const refetch = async (file) => {
+      const asked = served.requests.length;
+      const kept = await page.evaluate(async (f) => {
+        const cache = await caches.open((await caches.keys())[0]);
+        await cache.delete(f);
+        await (await fetch(f, { cache: 'no-cache' })).arrayBuffer();
+        for (let waited = 0; waited < 1500; waited += 100) {
+          if ((await cache.match(f)) !== undefined) return true;
+          await new Promise((done) => setTimeout(done, 100));
+        }
+        return false;
+      }, file);
+      check(served.requests.slice(asked).some((r) => r.path === '/' + file), `${file} was not asked of the server again`);
+      return kept;
+    };
     served.fault('/icon-512.png', 'portal');
     check(!(await refetch('icon-512.png')), "a portal's page in place of icon-512.png, dropped from the cache, was kept");
     served.fault('/icon-512.png', null);
