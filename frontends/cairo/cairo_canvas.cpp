@@ -77,22 +77,26 @@ public:
         const auto byte = [](float v) {
             return static_cast<std::uint32_t>(static_cast<std::uint32_t>(std::clamp(double(v), 0.0, 1.0) * 65535 + 0.5) >> 8);
         };
-        colour_ = 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+        const std::uint32_t colour = 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+        for (unsigned m = 0; m < lit_.size(); ++m) lit_[m] = scaled(colour, m);
     }
 
     // n pixels from `out` on, all through coverage m.
     void span(std::uint32_t* out, int n, unsigned m) const {
-        const std::uint32_t lit = scaled(colour_, m);
+        const std::uint32_t lit = lit_[m];
         int x = 0;
         while (x < n) {
-            // Runs of one pixel beneath (the plain ground), found two at a time: one result each.
+            // Runs of one pixel beneath (the plain ground), written as they are found, two at a
+            // time: one result each.
             const std::uint32_t under = out[x];
-            const std::uint64_t pair = under * 0x0000000100000001u;
-            int same = x + 1;
-            while (same + 2 <= n && eight(out + same) == pair) same += 2;
-            while (same < n && out[same] == under) ++same;
-            fill(out + x, same - x, lit + scaled(under, 255 - m));
-            x = same;
+            const std::uint32_t result = lit + scaled(under, 255 - m);
+            const std::uint64_t pair = under * 0x0000000100000001u, results = result * 0x0000000100000001u;
+            out[x++] = result;
+            while (x + 2 <= n && eight(out + x) == pair) {
+                std::memcpy(out + x, &results, sizeof results);
+                x += 2;
+            }
+            if (x < n && out[x] == under) out[x++] = result;
         }
     }
 
@@ -105,7 +109,7 @@ public:
                 continue;
             }
             if (const unsigned m = mask[x]) {
-                out[x] = scaled(colour_, m) + scaled(out[x], 255 - m);
+                out[x] = lit_[m] + scaled(out[x], 255 - m);
                 mask[x] = 0;
             }
             ++x;
@@ -113,12 +117,6 @@ public:
     }
 
 private:
-    // n pixels of one value, two at a time.
-    static void fill(std::uint32_t* out, int n, std::uint32_t pixel) {
-        const std::uint64_t pair = pixel * 0x0000000100000001u;
-        for (; n >= 2; n -= 2, out += 2) std::memcpy(out, &pair, sizeof pair);
-        if (n) *out = pixel;
-    }
     static std::uint64_t eight(const void* bytes) {
         std::uint64_t v;
         std::memcpy(&v, bytes, sizeof v);
@@ -133,7 +131,7 @@ private:
         return rb | ag;
     }
 
-    std::uint32_t colour_;  // the opaque colour as a pixel
+    std::array<std::uint32_t, 256> lit_;  // the opaque colour's pixel through each coverage
 };
 
 // The stamps kept drawn on a thread: their pixels in one buffer made once, a bounded number of
@@ -460,6 +458,14 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     // The mask's value where a pixel lies wholly inside k layers.
     std::array<unsigned char, kMaxRayLayers + 1> solid{};
     for (int k = 0; k <= layers; ++k) solid[static_cast<std::size_t>(k)] = toByte(1 - std::pow(1 - a, k));
+    // The squared distances from the centre within which a layer covers a pixel wholly, and
+    // beyond which it covers none of it.
+    std::array<double, kMaxRayLayers> within2{}, beyond2{};
+    for (int l = 0; l < layers; ++l) {
+        const double r = radii[static_cast<std::size_t>(l)];
+        within2[static_cast<std::size_t>(l)] = r > 0.5 ? (r - 0.5) * (r - 0.5) : -1;
+        beyond2[static_cast<std::size_t>(l)] = (r + 0.5) * (r + 0.5);
+    }
 
     // Within `apex` of the centre, a pixel may lie within half a pixel of two wedges' sides.
     const double period = 2 * std::numbers::pi / rays.count;
@@ -529,11 +535,32 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                     solidTo = std::clamp(static_cast<int>(columnFrom(cx + inHi)), solidFrom, to);
                 }
                 const auto edgePixels = [&](int begin, int end) {
-                    for (int x = begin; x < end; ++x) {
-                        const double dx = x0 + x + 0.5 - cx;
-                        const double sides = edgeCover(c0 * dy - s0 * dx) * edgeCover(s1 * dx - c1 * dy);
+                    if (begin >= end) return;
+                    // Off every arc over the whole run (its distances from the centre are least
+                    // at the centre's column or an end, greatest at an end), a pixel's value
+                    // needs only the layers it lies in.
+                    const double first = x0 + begin + 0.5 - cx, last = first + (end - 1 - begin);
+                    const double far2 = std::max(first * first, last * last) + dy * dy;
+                    const double near2 = (first <= 0 && last >= 0 ? 0 : std::min(first * first, last * last)) + dy * dy;
+                    int inside = 0;
+                    bool onArc = false;
+                    for (int l = 0; l < layers; ++l) {
+                        if (far2 <= within2[static_cast<std::size_t>(l)]) ++inside;
+                        else if (near2 < beyond2[static_cast<std::size_t>(l)]) onArc = true;
+                    }
+                    const double side0 = c0 * dy, side1 = c1 * dy;
+                    double dx = first;
+                    for (int x = begin; x < end; ++x, dx += 1) {
+                        const double sides = edgeCover(side0 - s0 * dx) * edgeCover(s1 * dx - side1);
                         if (sides <= 0) continue;
-                        const double v = value(dx, sides);
+                        double v;
+                        if (onArc) v = value(dx, sides);
+                        else {
+                            const double each = 1 - a * sides;
+                            double clear = 1;
+                            for (int k = 0; k < inside; ++k) clear *= each;
+                            v = 1 - clear;
+                        }
                         // Where two wedges' ramps meet, both count.
                         out[x] = out[x] ? toByte(1 - (1 - out[x] / 255.0) * (1 - v)) : toByte(v);
                     }
@@ -543,25 +570,18 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                 touched(from, solidFrom);
                 touched(solidTo, to);
                 // Inside both sides: constant between the arcs' breaks, worked out on an arc.
-                int nb = 0;
-                std::array<int, breaks.size() + 2> cuts{};
-                cuts[static_cast<std::size_t>(nb++)] = solidFrom;
-                for (int b = 0; b < nbreaks; ++b) {
-                    const int at = static_cast<int>(breaks[static_cast<std::size_t>(b)]);
-                    if (at > solidFrom && at < solidTo) cuts[static_cast<std::size_t>(nb++)] = at;
-                }
-                cuts[static_cast<std::size_t>(nb++)] = solidTo;
-                for (int k = 0; k + 1 < nb; ++k) {
-                    const int begin = cuts[static_cast<std::size_t>(k)], end = cuts[static_cast<std::size_t>(k + 1)];
+                const double* cut = std::upper_bound(breaks.data(), breaks.data() + nbreaks, double(solidFrom));
+                const double* const cutsEnd = breaks.data() + nbreaks;
+                for (int begin = solidFrom, end = solidFrom; begin < solidTo; begin = end) {
+                    end = cut < cutsEnd && *cut < solidTo ? static_cast<int>(*cut++) : solidTo;
                     if (begin >= end) continue;
                     const double dx = x0 + begin + 0.5 - cx;
                     const double rho2 = dx * dx + dy * dy;
                     int inside = 0;
                     bool onArc = false;
                     for (int l = 0; l < layers; ++l) {
-                        const double r = radii[static_cast<std::size_t>(l)];
-                        if (r > 0.5 && rho2 <= (r - 0.5) * (r - 0.5)) ++inside;
-                        else if (rho2 < (r + 0.5) * (r + 0.5)) onArc = true;
+                        if (rho2 <= within2[static_cast<std::size_t>(l)]) ++inside;
+                        else if (rho2 < beyond2[static_cast<std::size_t>(l)]) onArc = true;
                     }
                     if (!onArc && solidOnto) {
                         if (inside > 0) over.span(onto + begin, end - begin, solid[static_cast<std::size_t>(inside)]);
