@@ -116,6 +116,18 @@ public:
         }
     }
 
+    // The same, turned round and leaving the mask as it is: mask[x] onto last[-x].
+    void turned(const unsigned char* mask, int from, int to, std::uint32_t* last) const {
+        for (int x = from; x < to;) {
+            if (x + 8 <= to && eight(mask + x) == 0) {
+                x += 8;
+                continue;
+            }
+            if (const unsigned m = mask[x]) last[-x] = lit_[m] + scaled(last[-x], 255 - m);
+            ++x;
+        }
+    }
+
 private:
     static std::uint64_t eight(const void* bytes) {
         std::uint64_t v;
@@ -449,12 +461,26 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     if (pixels) std::fill(mask_.begin(), mask_.begin() + w, 0);
     constexpr int kMaxRuns = 256;  // a row's runs of the mask remembered; with more, its span is scanned
     std::array<std::pair<int, int>, kMaxRuns> touchedRuns{};
+    // With an even number of rays, the second half are the first turned half round: their sines
+    // and cosines are the first half's negated, so that a pixel and its mirror through the centre
+    // are worked out alike to the last bit.
+    const bool evenRays = rays.count % 2 == 0;
     for (int i = 0; i < rays.count; ++i) {
+        RayTrig& t = rayTrig_[static_cast<std::size_t>(i)];
+        if (evenRays && i >= rays.count / 2) {
+            const RayTrig& o = rayTrig_[static_cast<std::size_t>(i - rays.count / 2)];
+            t = {-o.cos0, -o.sin0, -o.cos1, -o.sin1, -o.turn0, -o.turn1};
+            continue;
+        }
         const double a0 = 2 * std::numbers::pi * i / rays.count, a1 = a0 + rays.width;
         const double s0 = std::sin(a0), s1 = std::sin(a1);
-        rayTrig_[static_cast<std::size_t>(i)] = {std::cos(a0), s0, std::cos(a1), s1, s0 != 0 ? -1 / s0 : 0,
-                                                 s1 != 0 ? 1 / s1 : 0};
+        t = {std::cos(a0), s0, std::cos(a1), s1, s0 != 0 ? -1 / s0 : 0, s1 != 0 ? 1 / s1 : 0};
     }
+    // Then a row and its mirror through the centre are one coverage, turned round, where the
+    // centre falls on a whole or half pixel and the box lies evenly about it across: column x
+    // of the one is column w - 1 - x of the other. Each such pair is worked out once.
+    const bool mirrored = pixels && evenRays && 2 * cx == 2.0 * x0 + w && 2 * cy == std::floor(2 * cy);
+    const int mirrorSum = mirrored ? static_cast<int>(2 * (cy - y0)) - 1 : -1;  // a row plus its mirror
     // The mask's value where a pixel lies wholly inside k layers.
     std::array<unsigned char, kMaxRayLayers + 1> solid{};
     for (int k = 0; k <= layers; ++k) solid[static_cast<std::size_t>(k)] = toByte(1 - std::pow(1 - a, k));
@@ -486,6 +512,11 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
             unsigned char* out = pixels ? mask_.data() : mask_.data() + static_cast<std::ptrdiff_t>(row - band) * stride;
             std::uint32_t* onto =
                 pixels ? reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * targetStride) : nullptr;
+            const int mirror = mirrorSum - row;
+            const bool paired = mirrored && mirror >= 0 && mirror < h && mirror != row;
+            if (paired && mirror < row) continue;  // drawn with its mirror
+            std::uint32_t* ontoMirror =
+                paired ? reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(mirror) * targetStride) : nullptr;
             const bool solidOnto = onto && std::abs(dy) >= apex;
             // The mask's columns written in this row: each run, while they fit, and their span.
             int touchedFrom = w, touchedTo = 0, runs = 0;
@@ -584,7 +615,9 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                         else if (rho2 < beyond2[static_cast<std::size_t>(l)]) onArc = true;
                     }
                     if (!onArc && solidOnto) {
-                        if (inside > 0) over.span(onto + begin, end - begin, solid[static_cast<std::size_t>(inside)]);
+                        if (inside == 0) continue;
+                        over.span(onto + begin, end - begin, solid[static_cast<std::size_t>(inside)]);
+                        if (ontoMirror) over.span(ontoMirror + (w - end), end - begin, solid[static_cast<std::size_t>(inside)]);
                         continue;
                     }
                     touched(begin, end);
@@ -597,11 +630,14 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
             }
             const auto composite = [&] {
                 if (!onto || touchedFrom >= touchedTo) return;
-                if (runs > kMaxRuns) over.row(out, touchedFrom, touchedTo, onto);
+                const auto run = [&](int from, int to) {
+                    if (ontoMirror) over.turned(out, from, to, ontoMirror + (w - 1));
+                    over.row(out, from, to, onto);
+                };
+                if (runs > kMaxRuns) run(touchedFrom, touchedTo);
                 else
                     for (int k = 0; k < runs; ++k)
-                        over.row(out, touchedRuns[static_cast<std::size_t>(k)].first,
-                                 touchedRuns[static_cast<std::size_t>(k)].second, onto);
+                        run(touchedRuns[static_cast<std::size_t>(k)].first, touchedRuns[static_cast<std::size_t>(k)].second);
             };
             // Near the centre the wedges' edges are less than a pixel apart and the ramps would
             // overlap: there each pixel is sampled on a grid instead.
