@@ -86,12 +86,17 @@ public:
         const std::uint32_t lit = lit_[m];
         int x = 0;
         while (x < n) {
-            // Runs of one pixel beneath (the plain ground), written as they are found, two at a
-            // time: one result each.
+            // Runs of one pixel beneath (the plain ground), written as they are found, four and
+            // two at a time: one result each.
             const std::uint32_t under = out[x];
             const std::uint32_t result = lit + scaled(under, 255 - m);
             const std::uint64_t pair = under * 0x0000000100000001u, results = result * 0x0000000100000001u;
             out[x++] = result;
+            while (x + 4 <= n && ((eight(out + x) ^ pair) | (eight(out + x + 2) ^ pair)) == 0) {
+                std::memcpy(out + x, &results, sizeof results);
+                std::memcpy(out + x + 2, &results, sizeof results);
+                x += 4;
+            }
             while (x + 2 <= n && eight(out + x) == pair) {
                 std::memcpy(out + x, &results, sizeof results);
                 x += 2;
@@ -497,7 +502,11 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     const double period = 2 * std::numbers::pi / rays.count;
     const double apex = 1 / std::min(rays.width, period - rays.width > 1e-9 ? period - rays.width : rays.width) + 1.5;
     // Pixel column of the mask whose centre is at device x `px` or just right of it.
-    const auto columnFrom = [&](double px) { return std::clamp(std::ceil(px - 0.5 - x0), 0.0, double(w)); };
+    const auto columnFrom = [&](double px) {
+        const double v = std::clamp(px - 0.5 - x0, 0.0, double(w));  // then rounded up, as ceil would
+        const int whole = static_cast<int>(v);
+        return double(whole + (whole < v));
+    };
     std::array<double, 4 * kMaxRayLayers + 2> breaks{};
     // The mask is made and composited a band of rows at a time, in the canvas's own buffer.
     for (int band = 0; band < h; band += bandRows) {
