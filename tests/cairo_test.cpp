@@ -271,6 +271,7 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         rt::Rect clip;  // in stage units; empty for none
         rt::Point centre{100, 30};
         bool striped = false;  // over stripes rather than a plain ground
+        rt::Rect said{};       // the clip said to the canvas (clippedTo), as the stage renderer does; empty for none
     };
     const rt::Color white = rt::rgb(0xffffff, 0.22f * 0.4f), gold = rt::rgb(0xfbe3a8, 0.7f * 0.4f);
     const Case cases[] = {
@@ -286,6 +287,12 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
          {150, 0, 200, 30}, {50, 60}},
         {"clipped to whole pixels, over stripes", 1, 0, 0, 0, 1, 20, gold, {0, 0, 200, 120}, {100, 30}, true},
         {"unclipped, over stripes", 2, 0, 0, 0, 1, 18, white, {}, {100, 30}, true},
+        // Letterboxed: the clip's sides on fractions of a pixel, the rays across all four.
+        {"clipped on fractions of a pixel, said", 1.37, 11, 23.5, 0, 1, 20, gold, {0, 0, 200, 120}, {100, 10}, true,
+         {0, 0, 200, 120}},
+        {"clipped on fractions of a pixel, not said", 1.37, 11, 23.5, 0, 1, 20, gold, {0, 0, 200, 120}, {100, 10}, true},
+        {"said, then clipped again within", 1.37, 11, 23.5, 0, 1, 20, gold, {20.3, 5.6, 150.2, 90.1}, {100, 10}, true,
+         {0, 0, 200, 120}},
     };
     static constexpr double kReach[3] = {0.45, 0.72, 1.0};
     for (const Case& k : cases) {
@@ -296,6 +303,7 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         for (Target* t : {&fast, &paths}) {
             cairofe::CairoCanvas c(t->cr);
             setUp(c, *t, w, h, k.scale, k.dx, k.dy, k.rotate, k.opacity, k.clip);
+            if (!k.said.empty()) c.clippedTo(k.said);
             for (double x = 0; k.striped && x < 200; x += 7) c.fillRect({x, 0, x + 3, 120}, rt::rgb(0x8c5b3b, 0.6f));
             const rt::Rays rays{k.centre, 110, k.count, std::numbers::pi / k.count, kReach};
             if (t == &fast) c.fillRays(rays, k.colour);
