@@ -579,7 +579,10 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                 }
                 std::sort(breaks.begin(), breaks.begin() + nbreaks);
                 for (int i = 0; i < rays.count; ++i) {
-                    const auto& [c0, s0, c1, s1, turn0, turn1] = rayTrig_[static_cast<std::size_t>(i)];
+                    // Plain locals, not a structured binding: clang 14 cannot capture those.
+                    const RayTrig& trig = rayTrig_[static_cast<std::size_t>(i)];
+                    const double c0 = trig.cos0, s0 = trig.sin0, c1 = trig.cos1, s1 = trig.sin1;
+                    const double turn0 = trig.turn0, turn1 = trig.turn1;
                     // The sides are d0 = c0 dy - s0 dx and d1 = s1 dx - c1 dy inside the wedge.
                     double lo = -reach, hi = reach;
                     keepAbove(c0 * dy, -s0, turn0, -0.5, lo, hi);
