@@ -93,7 +93,7 @@ inline constexpr rt::Rect kSuccessBand{300, 532, 1020, 656};
 // ---- helpers --------------------------------------------------------------------------------
 // The tags of the art's stamps (the first number of an rt::Stamp's key): a picture drawn the same
 // wherever it is placed, which a canvas may draw once and lay down again.
-enum StampTag : int { kStampMatch = 1, kStampButton, kStampLitMatch, kStampBanner };
+enum StampTag : int { kStampMatch = 1, kStampButton, kStampLitMatch, kStampBanner, kStampMedal };
 
 // A match centred on `centre`: horizontal (head at the right) or vertical (head at the top).
 void drawMatch(rt::Canvas& c, rt::Point centre, bool vertical, double length, double thickness);

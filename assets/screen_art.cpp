@@ -51,7 +51,7 @@ void fiveStar(rt::Canvas& c, rt::Point centre, double r, rt::Color col) {
 }
 
 // A round medal with ribbon tails and a star, the emblem of the end screens.
-void medal(rt::Canvas& c, rt::Point centre, double r, const TierStyle& s) {
+void medalShapes(rt::Canvas& c, rt::Point centre, double r, const TierStyle& s) {
     for (int side = -1; side <= 1; side += 2) {
         const double x = centre.x + side * r * 0.45;
         c.beginPath();
@@ -68,6 +68,21 @@ void medal(rt::Canvas& c, rt::Point centre, double r, const TierStyle& s) {
     c.fillEllipse({centre.x - 1, centre.y - 2}, r * 0.9, r * 0.9, colour::gold);
     c.fillEllipse({centre.x, centre.y}, r * 0.72, r * 0.72, mix(colour::gold, colour::goldDark, 0.35));
     fiveStar(c, {centre.x, centre.y + 2}, r * 0.52, rt::rgb(0xfff3cf));
+}
+
+// The medal of `tier`'s end screen; once it stands still (`still`), a stamp, so that a canvas that
+// keeps stamps draws its shapes once rather than every frame. (While it grows or pulses each size
+// would be a stamp of its own, drawn once and never laid down again.)
+void medal(rt::Canvas& c, rt::Point centre, double r, board::Tier tier, bool still) {
+    const TierStyle& s = tierStyle(tier);
+    if (!still) {
+        medalShapes(c, centre, r, s);
+        return;
+    }
+    const double key[] = {kStampMedal, r, static_cast<double>(tier)};
+    // The disc, its shadow's offset (3, 5) and the ribbon tails' ends, with a pixel and a half to spare.
+    const rt::Rect reach{-r - 1.5, -r - 3.5, r + 4.5, std::max(r * 1.55, r + 5) + 1.5};
+    rt::stampWith(c, centre, {key, {}, reach}, [&](rt::Canvas& on) { medalShapes(on, {0, 0}, r, s); });
 }
 
 // Sparks flying out from `centre`; t runs from 0 to 1 over the burst.
@@ -270,7 +285,6 @@ rt::Rect endScreenReach(board::Tier tier) {
 }
 
 void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
-    const TierStyle& s = tierStyle(tier);
     if (tier == board::Tier::Hard) {
         // Nine seconds. Rockets rise from the foot of the screen and burst in turn for about seven,
         // two pairs at the close; the confetti thins out with them, and the last second and a half
@@ -315,13 +329,13 @@ void drawEndScreen(rt::Canvas& c, board::Tier tier, int frame) {
         }
         const double grow = easeOut(clamp01((frame + 1) / 12.0));
         const double pulse = 1 + 0.04 * (1 - settle) * std::sin(frame * 0.35);
-        medal(c, {660, 165}, 74 * (0.6 + 0.4 * grow) * pulse, s);
+        medal(c, {660, 165}, 74 * (0.6 + 0.4 * grow) * pulse, tier, grow == 1 && settle == 1);
         // The title and its line on a soft plate of paper, clear of the fireworks behind them.
         c.fillRoundedRect({170, 284, 1150, 440}, 44, withAlpha(colour::paper, 0.88f));
     } else {
         // The medal swells in and settles, with a sparkle on each side that grows and fades.
         const double grow = easeOut(clamp01((frame + 1) / 8.0));
-        medal(c, {660, 165}, 70 * (0.8 + 0.2 * grow), s);
+        medal(c, {660, 165}, 70 * (0.8 + 0.2 * grow), tier, grow == 1);
         const double glint = std::sin(kPi * clamp01(frame / 9.0));
         for (int side = -1; side <= 1; side += 2) drawSparkle(c, {660 + side * 120.0, 120}, 6 + 14 * glint, withAlpha(colour::gold, 0.9f));
         return;  // the heading and line are the backdrop's

@@ -271,6 +271,7 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         rt::Rect clip;  // in stage units; empty for none
         rt::Point centre{100, 30};
         bool striped = false;  // over stripes rather than a plain ground
+        rt::Rect said{};       // the clip said to the canvas (clippedTo), as the stage renderer does; empty for none
     };
     const rt::Color white = rt::rgb(0xffffff, 0.22f * 0.4f), gold = rt::rgb(0xfbe3a8, 0.7f * 0.4f);
     const Case cases[] = {
@@ -286,6 +287,12 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
          {150, 0, 200, 30}, {50, 60}},
         {"clipped to whole pixels, over stripes", 1, 0, 0, 0, 1, 20, gold, {0, 0, 200, 120}, {100, 30}, true},
         {"unclipped, over stripes", 2, 0, 0, 0, 1, 18, white, {}, {100, 30}, true},
+        // Letterboxed: the clip's sides on fractions of a pixel, the rays across all four.
+        {"clipped on fractions of a pixel, said", 1.37, 11, 23.5, 0, 1, 20, gold, {0, 0, 200, 120}, {100, 10}, true,
+         {0, 0, 200, 120}},
+        {"clipped on fractions of a pixel, not said", 1.37, 11, 23.5, 0, 1, 20, gold, {0, 0, 200, 120}, {100, 10}, true},
+        {"said, then clipped again within", 1.37, 11, 23.5, 0, 1, 20, gold, {20.3, 5.6, 150.2, 90.1}, {100, 10}, true,
+         {0, 0, 200, 120}},
     };
     static constexpr double kReach[3] = {0.45, 0.72, 1.0};
     for (const Case& k : cases) {
@@ -296,6 +303,7 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         for (Target* t : {&fast, &paths}) {
             cairofe::CairoCanvas c(t->cr);
             setUp(c, *t, w, h, k.scale, k.dx, k.dy, k.rotate, k.opacity, k.clip);
+            if (!k.said.empty()) c.clippedTo(k.said);
             for (double x = 0; k.striped && x < 200; x += 7) c.fillRect({x, 0, x + 3, 120}, rt::rgb(0x8c5b3b, 0.6f));
             const rt::Rays rays{k.centre, 110, k.count, std::numbers::pi / k.count, kReach};
             if (t == &fast) c.fillRays(rays, k.colour);
@@ -314,6 +322,50 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         // Only the antialiasing ramps of the edges may differ, and by little.
         EXPECT_LE(worst, k.colour.a < 0.5f ? 8 : 24);
         EXPECT_LT(off, w * h * 3 / 100);
+    }
+}
+
+// Rays drawn whole and rays drawn again through a clip (a partial redraw) leave the same pixels
+// inside the clip, byte for byte: the whole drawing works a row and its mirror through the centre
+// out once where the rays' box lies evenly about the centre, the clipped one row by row. Over
+// stripes, so that a row turned round onto the wrong columns shows.
+TEST(CairoCanvas, RaysDrawnWholeMatchThemClipped) {
+    struct Case {
+        const char* name;
+        int count;
+        rt::Point centre;  // the target is twice its x wide
+        rt::Rect clip;
+    };
+    const Case cases[] = {
+        {"the centre on a pixel's corner, the left half", 18, {100, 40}, {0, 0, 100, 120}},
+        {"the centre on a pixel's corner, rows below the centre", 24, {100, 40}, {0, 41, 200, 90}},
+        {"the centre on a pixel's centre, a box about it", 20, {100.5, 40.5}, {90, 31, 120, 52}},
+        {"the centre on a pixel's centre, the right far end", 20, {100.5, 40.5}, {170, 0, 201, 120}},
+    };
+    static constexpr double kReach[3] = {0.45, 0.72, 1.0};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const int w = static_cast<int>(2 * k.centre.x), h = 120;
+        Target whole(w, h), clipped(w, h), bare(w, h);
+        for (Target* t : {&whole, &clipped, &bare}) {
+            cairofe::CairoCanvas c(t->cr);
+            c.fillRect({0, 0, double(w), double(h)}, rt::rgb(0xf6ecd9));
+            for (double x = 0; x < w; x += 7) c.fillRect({x, 0, x + 3, double(h)}, rt::rgb(0x8c5b3b, 0.6f));
+            if (t == &clipped) {
+                cairo_rectangle(t->cr, k.clip.x0, k.clip.y0, k.clip.width(), k.clip.height());
+                cairo_clip(t->cr);
+            }
+            if (t != &bare) c.fillRays({k.centre, 95, k.count, std::numbers::pi / k.count, kReach}, rt::rgb(0xfbe3a8, 0.7f * 0.4f));
+        }
+        int differ = 0, lit = 0;
+        for (int y = static_cast<int>(k.clip.y0); y < static_cast<int>(k.clip.y1); ++y)
+            for (int x = static_cast<int>(k.clip.x0); x < static_cast<int>(k.clip.x1); ++x)
+            {
+                differ += whole.pixel(x, y) != clipped.pixel(x, y);
+                lit += whole.pixel(x, y) != bare.pixel(x, y);
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(lit, 100) << "the clip holds rays";
     }
 }
 

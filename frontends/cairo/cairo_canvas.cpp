@@ -52,20 +52,27 @@ bool onWholePixels(cairo_t* cr, cairo_matrix_t& m) {
     return scaleX == 1 && scaleY == 1 && offsetX == std::floor(offsetX) && offsetY == std::floor(offsetY);
 }
 
-// Whether cr's clip, under the identity matrix, is one rectangle of whole pixels holding the
-// device box (left, top, right, bottom). (No clip at all says nothing here, as a clip of curves
-// says nothing: the mask is composited by Cairo then.)
-bool wholePixelClip(cairo_t* cr, double left, double top, double right, double bottom) {
+// The whole pixels inside cr's clip, under the identity matrix, where it is one rectangle that
+// Cairo lists, or else `said` (a rectangle of device space the clip is said to be) where the
+// clip's extents (x0, y0, x1, y1) are its own; empty otherwise (no clip at all says nothing
+// here, as a clip of curves says nothing: the mask is composited by Cairo then).
+rt::Rect innerClip(cairo_t* cr, rt::Rect said, double x0, double y0, double x1, double y1) {
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-    bool whole = false;
+    rt::Rect inner{};
     if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1) {
         const cairo_rectangle_t& r = list->rectangles[0];
-        whole = r.x <= left && r.y <= top && r.x + r.width >= right && r.y + r.height >= bottom &&
-                r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
-                r.height == std::floor(r.height);
+        inner = {std::ceil(r.x), std::ceil(r.y), std::floor(r.x + r.width), std::floor(r.y + r.height)};
+    } else if (list->status == CAIRO_STATUS_CLIP_NOT_REPRESENTABLE && !said.empty()) {
+        // Cairo keeps a clip's sides to 1/256 of a pixel and gives its extents as the whole
+        // pixels it touches.
+        constexpr double kNear = 1.0 / 128;
+        if (x0 == std::floor(said.x0 + kNear) && y0 == std::floor(said.y0 + kNear) && x1 == std::ceil(said.x1 - kNear) &&
+            y1 == std::ceil(said.y1 - kNear))
+            inner = {std::ceil(said.x0 + kNear), std::ceil(said.y0 + kNear), std::floor(said.x1 - kNear),
+                     std::floor(said.y1 - kNear)};
     }
     cairo_rectangle_list_destroy(list);
-    return whole;
+    return inner;
 }
 
 // An opaque colour composited over ARGB pixels through a row of 8-bit coverage, as pixman does
@@ -77,22 +84,31 @@ public:
         const auto byte = [](float v) {
             return static_cast<std::uint32_t>(static_cast<std::uint32_t>(std::clamp(double(v), 0.0, 1.0) * 65535 + 0.5) >> 8);
         };
-        colour_ = 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+        const std::uint32_t colour = 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+        for (unsigned m = 0; m < lit_.size(); ++m) lit_[m] = scaled(colour, m);
     }
 
     // n pixels from `out` on, all through coverage m.
     void span(std::uint32_t* out, int n, unsigned m) const {
-        const std::uint32_t lit = scaled(colour_, m);
+        const std::uint32_t lit = lit_[m];
         int x = 0;
         while (x < n) {
-            // Runs of one pixel beneath (the plain ground), found two at a time: one result each.
+            // Runs of one pixel beneath (the plain ground), written as they are found, four and
+            // two at a time: one result each.
             const std::uint32_t under = out[x];
-            const std::uint64_t pair = under * 0x0000000100000001u;
-            int same = x + 1;
-            while (same + 2 <= n && eight(out + same) == pair) same += 2;
-            while (same < n && out[same] == under) ++same;
-            fill(out + x, same - x, lit + scaled(under, 255 - m));
-            x = same;
+            const std::uint32_t result = lit + scaled(under, 255 - m);
+            const std::uint64_t pair = under * 0x0000000100000001u, results = result * 0x0000000100000001u;
+            out[x++] = result;
+            while (x + 4 <= n && ((eight(out + x) ^ pair) | (eight(out + x + 2) ^ pair)) == 0) {
+                std::memcpy(out + x, &results, sizeof results);
+                std::memcpy(out + x + 2, &results, sizeof results);
+                x += 4;
+            }
+            while (x + 2 <= n && eight(out + x) == pair) {
+                std::memcpy(out + x, &results, sizeof results);
+                x += 2;
+            }
+            if (x < n && out[x] == under) out[x++] = result;
         }
     }
 
@@ -105,20 +121,26 @@ public:
                 continue;
             }
             if (const unsigned m = mask[x]) {
-                out[x] = scaled(colour_, m) + scaled(out[x], 255 - m);
+                out[x] = lit_[m] + scaled(out[x], 255 - m);
                 mask[x] = 0;
             }
             ++x;
         }
     }
 
-private:
-    // n pixels of one value, two at a time.
-    static void fill(std::uint32_t* out, int n, std::uint32_t pixel) {
-        const std::uint64_t pair = pixel * 0x0000000100000001u;
-        for (; n >= 2; n -= 2, out += 2) std::memcpy(out, &pair, sizeof pair);
-        if (n) *out = pixel;
+    // The same, turned round and leaving the mask as it is: mask[x] onto last[-x].
+    void turned(const unsigned char* mask, int from, int to, std::uint32_t* last) const {
+        for (int x = from; x < to;) {
+            if (x + 8 <= to && eight(mask + x) == 0) {
+                x += 8;
+                continue;
+            }
+            if (const unsigned m = mask[x]) last[-x] = lit_[m] + scaled(last[-x], 255 - m);
+            ++x;
+        }
     }
+
+private:
     static std::uint64_t eight(const void* bytes) {
         std::uint64_t v;
         std::memcpy(&v, bytes, sizeof v);
@@ -133,7 +155,7 @@ private:
         return rb | ag;
     }
 
-    std::uint32_t colour_;  // the opaque colour as a pixel
+    std::array<std::uint32_t, 256> lit_;  // the opaque colour's pixel through each coverage
 };
 
 // The stamps kept drawn on a thread: their pixels in one buffer made once, a bounded number of
@@ -375,6 +397,17 @@ void CairoCanvas::strokePath(double lineWidth, rt::Color c) {
     cairo_stroke(cr_);
 }
 
+void CairoCanvas::clippedTo(rt::Rect r) {
+    double x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    // Only scaled and moved: the rectangle stays one in device space (fillRays asks the same).
+    if (m.xy != 0 || m.yx != 0) return;
+    cairo_user_to_device(cr_, &x0, &y0);
+    cairo_user_to_device(cr_, &x1, &y1);
+    clipped_ = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
 void CairoCanvas::fillRays(const rt::Rays& rays, rt::Color c) {
     if (!fillRaysMasked(rays, c)) rt::Canvas::fillRays(rays, c);
 }
@@ -414,213 +447,285 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
     cairo_identity_matrix(cr_);
     double clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
     cairo_clip_extents(cr_, &clipX0, &clipY0, &clipX1, &clipY1);
-    const double left = std::max(std::floor(clipX0), std::floor(cx - outer - 1));
-    const double top = std::max(std::floor(clipY0), std::floor(cy - outer - 1));
-    const double right = std::min(std::ceil(clipX1), std::ceil(cx + outer + 1));
-    const double bottom = std::min(std::ceil(clipY1), std::ceil(cy + outer + 1));
-    if (right <= left || bottom <= top) {
+    const double boxLeft = std::max(std::floor(clipX0), std::floor(cx - outer - 1));
+    const double boxTop = std::max(std::floor(clipY0), std::floor(cy - outer - 1));
+    const double boxRight = std::min(std::ceil(clipX1), std::ceil(cx + outer + 1));
+    const double boxBottom = std::min(std::ceil(clipY1), std::ceil(cy + outer + 1));
+    if (boxRight <= boxLeft || boxBottom <= boxTop) {
         cairo_restore(cr_);
         return true;
     }
-    if (right - left > kMaxMaskSide || bottom - top > kMaxMaskSide) {
+    if (boxRight - boxLeft > kMaxMaskSide || boxBottom - boxTop > kMaxMaskSide) {
         cairo_restore(cr_);
         return false;
     }
-    const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
-    const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
-    const int bandRows = static_cast<int>(mask_.size() / static_cast<std::size_t>(stride));
-    // Where the target's pixels can be written straight (an ARGB image whose clip is at most one
-    // rectangle of whole pixels, which the mask's box then lies in), the mask is composited here,
-    // run by run, rather than by pixman over the whole box, empty runs included.
     cairo_surface_t* target = cairo_get_group_target(cr_);
-    unsigned char* pixels = nullptr;
-    int targetStride = 0;
-    if (cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32 && wholePixelClip(cr_, left, top, right, bottom)) {
-        cairo_surface_flush(target);
-        double ox = 0, oy = 0;
-        cairo_surface_get_device_offset(target, &ox, &oy);
-        targetStride = cairo_image_surface_get_stride(target);
-        const int tx = x0 + static_cast<int>(ox), ty = y0 + static_cast<int>(oy);
-        if (cairo_image_surface_get_data(target) && tx >= 0 && ty >= 0 && tx + w <= cairo_image_surface_get_width(target) &&
-            ty + h <= cairo_image_surface_get_height(target))
-            pixels = cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(ty) * targetStride +
-                     static_cast<std::ptrdiff_t>(tx) * 4;
-    }
-    const Over over(c);
-    if (pixels) std::fill(mask_.begin(), mask_.begin() + w, 0);
-    constexpr int kMaxRuns = 256;  // a row's runs of the mask remembered; with more, its span is scanned
-    std::array<std::pair<int, int>, kMaxRuns> touchedRuns{};
-    for (int i = 0; i < rays.count; ++i) {
-        const double a0 = 2 * std::numbers::pi * i / rays.count, a1 = a0 + rays.width;
-        const double s0 = std::sin(a0), s1 = std::sin(a1);
-        rayTrig_[static_cast<std::size_t>(i)] = {std::cos(a0), s0, std::cos(a1), s1, s0 != 0 ? -1 / s0 : 0,
-                                                 s1 != 0 ? 1 / s1 : 0};
-    }
-    // The mask's value where a pixel lies wholly inside k layers.
-    std::array<unsigned char, kMaxRayLayers + 1> solid{};
-    for (int k = 0; k <= layers; ++k) solid[static_cast<std::size_t>(k)] = toByte(1 - std::pow(1 - a, k));
-
-    // Within `apex` of the centre, a pixel may lie within half a pixel of two wedges' sides.
-    const double period = 2 * std::numbers::pi / rays.count;
-    const double apex = 1 / std::min(rays.width, period - rays.width > 1e-9 ? period - rays.width : rays.width) + 1.5;
-    // Pixel column of the mask whose centre is at device x `px` or just right of it.
-    const auto columnFrom = [&](double px) { return std::clamp(std::ceil(px - 0.5 - x0), 0.0, double(w)); };
-    std::array<double, 4 * kMaxRayLayers + 2> breaks{};
-    // The mask is made and composited a band of rows at a time, in the canvas's own buffer.
-    for (int band = 0; band < h; band += bandRows) {
-        const int rows = std::min(bandRows, h - band);
-        if (y0 + band + rows - 0.5 - cy <= -outer - 0.5 || y0 + band + 0.5 - cy >= outer + 0.5) continue;
-        if (!pixels) std::fill(mask_.begin(), mask_.begin() + static_cast<std::ptrdiff_t>(rows) * stride, 0);
-        for (int row = band; row < band + rows; ++row) {
-            const double dy = y0 + row + 0.5 - cy;
-            if (std::abs(dy) >= outer + 0.5) continue;
-            // Onto the target straight, the mask is one row, cleared again as it is composited;
-            // the solid runs go onto the target as they are found, away from the centre.
-            unsigned char* out = pixels ? mask_.data() : mask_.data() + static_cast<std::ptrdiff_t>(row - band) * stride;
-            std::uint32_t* onto =
-                pixels ? reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * targetStride) : nullptr;
-            const bool solidOnto = onto && std::abs(dy) >= apex;
-            // The mask's columns written in this row: each run, while they fit, and their span.
-            int touchedFrom = w, touchedTo = 0, runs = 0;
-            const auto touched = [&](int begin, int end) {
-                if (begin >= end) return;
-                touchedFrom = std::min(touchedFrom, begin);
-                touchedTo = std::max(touchedTo, end);
-                if (runs < kMaxRuns) touchedRuns[static_cast<std::size_t>(runs)] = {begin, end};
-                ++runs;
-            };
-            const auto value = [&](double dx, double sides) {
-                const double rho = std::sqrt(dx * dx + dy * dy);
-                double clear = 1;
-                for (int l = 0; l < layers; ++l)
-                    clear *= 1 - a * sides * edgeCover(radii[static_cast<std::size_t>(l)] - rho);
-                return 1 - clear;
-            };
-            // The columns where a layer's arc begins or ends to matter or to cover wholly.
-            int nbreaks = 0;
-            double reach = 0;  // the outermost arc's half chord, grown by half a pixel
-            for (int l = 0; l < layers; ++l) {
-                const double r = radii[static_cast<std::size_t>(l)];
-                for (double edge : {r - 0.5, r + 0.5}) {
-                    if (edge <= std::abs(dy)) continue;
-                    const double half = std::sqrt(edge * edge - dy * dy);
-                    breaks[static_cast<std::size_t>(nbreaks++)] = columnFrom(cx - half);
-                    breaks[static_cast<std::size_t>(nbreaks++)] = columnFrom(cx + half);
-                    reach = std::max(reach, half);
-                }
-            }
-            std::sort(breaks.begin(), breaks.begin() + nbreaks);
-            for (int i = 0; i < rays.count; ++i) {
-                const auto& [c0, s0, c1, s1, turn0, turn1] = rayTrig_[static_cast<std::size_t>(i)];
-                // The sides are d0 = c0 dy - s0 dx and d1 = s1 dx - c1 dy inside the wedge.
-                double lo = -reach, hi = reach;
-                keepAbove(c0 * dy, -s0, turn0, -0.5, lo, hi);
-                keepAbove(-c1 * dy, s1, turn1, -0.5, lo, hi);
-                if (!(lo < hi)) continue;
-                double inLo = lo, inHi = hi;
-                keepAbove(c0 * dy, -s0, turn0, 0.5, inLo, inHi);
-                keepAbove(-c1 * dy, s1, turn1, 0.5, inLo, inHi);
-                const int from = static_cast<int>(std::max(0.0, columnFrom(cx + lo) - 1));
-                const int to = static_cast<int>(std::min(double(w), columnFrom(cx + hi) + 1));
-                int solidFrom = to, solidTo = to;
-                if (inLo < inHi) {
-                    solidFrom = std::clamp(static_cast<int>(columnFrom(cx + inLo)), from, to);
-                    solidTo = std::clamp(static_cast<int>(columnFrom(cx + inHi)), solidFrom, to);
-                }
-                const auto edgePixels = [&](int begin, int end) {
-                    for (int x = begin; x < end; ++x) {
-                        const double dx = x0 + x + 0.5 - cx;
-                        const double sides = edgeCover(c0 * dy - s0 * dx) * edgeCover(s1 * dx - c1 * dy);
-                        if (sides <= 0) continue;
-                        const double v = value(dx, sides);
-                        // Where two wedges' ramps meet, both count.
-                        out[x] = out[x] ? toByte(1 - (1 - out[x] / 255.0) * (1 - v)) : toByte(v);
-                    }
-                };
-                edgePixels(from, solidFrom);
-                edgePixels(solidTo, to);
-                touched(from, solidFrom);
-                touched(solidTo, to);
-                // Inside both sides: constant between the arcs' breaks, worked out on an arc.
-                int nb = 0;
-                std::array<int, breaks.size() + 2> cuts{};
-                cuts[static_cast<std::size_t>(nb++)] = solidFrom;
-                for (int b = 0; b < nbreaks; ++b) {
-                    const int at = static_cast<int>(breaks[static_cast<std::size_t>(b)]);
-                    if (at > solidFrom && at < solidTo) cuts[static_cast<std::size_t>(nb++)] = at;
-                }
-                cuts[static_cast<std::size_t>(nb++)] = solidTo;
-                for (int k = 0; k + 1 < nb; ++k) {
-                    const int begin = cuts[static_cast<std::size_t>(k)], end = cuts[static_cast<std::size_t>(k + 1)];
-                    if (begin >= end) continue;
-                    const double dx = x0 + begin + 0.5 - cx;
-                    const double rho2 = dx * dx + dy * dy;
-                    int inside = 0;
-                    bool onArc = false;
-                    for (int l = 0; l < layers; ++l) {
-                        const double r = radii[static_cast<std::size_t>(l)];
-                        if (r > 0.5 && rho2 <= (r - 0.5) * (r - 0.5)) ++inside;
-                        else if (rho2 < (r + 0.5) * (r + 0.5)) onArc = true;
-                    }
-                    if (!onArc && solidOnto) {
-                        if (inside > 0) over.span(onto + begin, end - begin, solid[static_cast<std::size_t>(inside)]);
-                        continue;
-                    }
-                    touched(begin, end);
-                    if (!onArc) {
-                        std::fill(out + begin, out + end, solid[static_cast<std::size_t>(inside)]);
-                        continue;
-                    }
-                    for (int x = begin; x < end; ++x) out[x] = toByte(value(x0 + x + 0.5 - cx, 1));
-                }
-            }
-            const auto composite = [&] {
-                if (!onto || touchedFrom >= touchedTo) return;
-                if (runs > kMaxRuns) over.row(out, touchedFrom, touchedTo, onto);
-                else
-                    for (int k = 0; k < runs; ++k)
-                        over.row(out, touchedRuns[static_cast<std::size_t>(k)].first,
-                                 touchedRuns[static_cast<std::size_t>(k)].second, onto);
-            };
-            // Near the centre the wedges' edges are less than a pixel apart and the ramps would
-            // overlap: there each pixel is sampled on a grid instead.
-            if (std::abs(dy) >= apex) {
-                composite();
+    // The rays within the box (left, top, right, bottom) of device pixels.
+    const auto draw = [&](double left, double top, double right, double bottom, bool straight) {
+        if (right <= left || bottom <= top) return;
+        const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
+        const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+        const int bandRows = static_cast<int>(mask_.size() / static_cast<std::size_t>(stride));
+        // Where the target's pixels can be written straight (`straight`: an ARGB image, the box wholly
+        // inside its clip), the mask is composited here, run by run, rather than by pixman over the
+        // whole box, empty runs included.
+        unsigned char* pixels = nullptr;
+        int targetStride = 0;
+        if (straight) {
+            cairo_surface_flush(target);
+            double ox = 0, oy = 0;
+            cairo_surface_get_device_offset(target, &ox, &oy);
+            targetStride = cairo_image_surface_get_stride(target);
+            const int tx = x0 + static_cast<int>(ox), ty = y0 + static_cast<int>(oy);
+            if (cairo_image_surface_get_data(target) && tx >= 0 && ty >= 0 && tx + w <= cairo_image_surface_get_width(target) &&
+                ty + h <= cairo_image_surface_get_height(target))
+                pixels = cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(ty) * targetStride +
+                         static_cast<std::ptrdiff_t>(tx) * 4;
+        }
+        const Over over(c);
+        if (pixels) std::fill(mask_.begin(), mask_.begin() + w, 0);
+        constexpr int kMaxRuns = 256;  // a row's runs of the mask remembered; with more, its span is scanned
+        std::array<std::pair<int, int>, kMaxRuns> touchedRuns{};
+        // With an even number of rays, the second half are the first turned half round: their sines
+        // and cosines are the first half's negated, so that a pixel and its mirror through the centre
+        // are worked out alike to the last bit.
+        const bool evenRays = rays.count % 2 == 0;
+        for (int i = 0; i < rays.count; ++i) {
+            RayTrig& t = rayTrig_[static_cast<std::size_t>(i)];
+            if (evenRays && i >= rays.count / 2) {
+                const RayTrig& o = rayTrig_[static_cast<std::size_t>(i - rays.count / 2)];
+                t = {-o.cos0, -o.sin0, -o.cos1, -o.sin1, -o.turn0, -o.turn1};
                 continue;
             }
-            const int apexFrom = static_cast<int>(columnFrom(cx - apex));
-            const int apexTo = static_cast<int>(columnFrom(cx + apex));
-            touched(apexFrom, apexTo);
-            for (int x = apexFrom; x < apexTo; ++x) {
-                const double dx = x0 + x + 0.5 - cx;
-                if (dx * dx + dy * dy >= apex * apex) continue;
-                std::array<int, kMaxRayLayers> hits{};
-                for (int sy = 0; sy < kApexGrid; ++sy)
-                    for (int sx = 0; sx < kApexGrid; ++sx) {
-                        const double px = dx + (sx + 0.5) / kApexGrid - 0.5, py = dy + (sy + 0.5) / kApexGrid - 0.5;
-                        double angle = std::atan2(py, px);
-                        if (angle < 0) angle += 2 * std::numbers::pi;
-                        if (angle - std::floor(angle / period) * period >= rays.width) continue;
-                        const double rho = std::sqrt(px * px + py * py);
-                        for (int l = 0; l < layers; ++l)
-                            hits[static_cast<std::size_t>(l)] += rho < radii[static_cast<std::size_t>(l)];
-                    }
-                double clear = 1;
-                for (int l = 0; l < layers; ++l)
-                    clear *= 1 - a * hits[static_cast<std::size_t>(l)] / double(kApexGrid * kApexGrid);
-                out[x] = toByte(1 - clear);
-            }
-            composite();
+            const double a0 = 2 * std::numbers::pi * i / rays.count, a1 = a0 + rays.width;
+            const double s0 = std::sin(a0), s1 = std::sin(a1);
+            t = {std::cos(a0), s0, std::cos(a1), s1, s0 != 0 ? -1 / s0 : 0, s1 != 0 ? 1 / s1 : 0};
+        }
+        // Then a row and its mirror through the centre are one coverage, turned round, where the
+        // centre falls on a whole or half pixel and the box lies evenly about it across: column x
+        // of the one is column w - 1 - x of the other. Each such pair is worked out once.
+        const bool mirrored = pixels && evenRays && 2 * cx == 2.0 * x0 + w && 2 * cy == std::floor(2 * cy);
+        const int mirrorSum = mirrored ? static_cast<int>(2 * (cy - y0)) - 1 : -1;  // a row plus its mirror
+        // The mask's value where a pixel lies wholly inside k layers.
+        std::array<unsigned char, kMaxRayLayers + 1> solid{};
+        for (int k = 0; k <= layers; ++k) solid[static_cast<std::size_t>(k)] = toByte(1 - std::pow(1 - a, k));
+        // The squared distances from the centre within which a layer covers a pixel wholly, and
+        // beyond which it covers none of it.
+        std::array<double, kMaxRayLayers> within2{}, beyond2{};
+        for (int l = 0; l < layers; ++l) {
+            const double r = radii[static_cast<std::size_t>(l)];
+            within2[static_cast<std::size_t>(l)] = r > 0.5 ? (r - 0.5) * (r - 0.5) : -1;
+            beyond2[static_cast<std::size_t>(l)] = (r + 0.5) * (r + 0.5);
         }
 
-        if (pixels) continue;
-        cairo_surface_t* mask = cairo_image_surface_create_for_data(mask_.data(), CAIRO_FORMAT_A8, w, rows, stride);
-        cairo_set_source_rgb(cr_, c.r, c.g, c.b);
-        cairo_mask_surface(cr_, mask, x0, y0 + band);
-        cairo_surface_destroy(mask);
+        // Within `apex` of the centre, a pixel may lie within half a pixel of two wedges' sides.
+        const double period = 2 * std::numbers::pi / rays.count;
+        const double apex = 1 / std::min(rays.width, period - rays.width > 1e-9 ? period - rays.width : rays.width) + 1.5;
+        // Pixel column of the mask whose centre is at device x `px` or just right of it.
+        const auto columnFrom = [&](double px) {
+            const double v = std::clamp(px - 0.5 - x0, 0.0, double(w));  // then rounded up, as ceil would
+            const int whole = static_cast<int>(v);
+            return double(whole + (whole < v));
+        };
+        std::array<double, 4 * kMaxRayLayers + 2> breaks{};
+        // The mask is made and composited a band of rows at a time, in the canvas's own buffer.
+        for (int band = 0; band < h; band += bandRows) {
+            const int rows = std::min(bandRows, h - band);
+            if (y0 + band + rows - 0.5 - cy <= -outer - 0.5 || y0 + band + 0.5 - cy >= outer + 0.5) continue;
+            if (!pixels) std::fill(mask_.begin(), mask_.begin() + static_cast<std::ptrdiff_t>(rows) * stride, 0);
+            for (int row = band; row < band + rows; ++row) {
+                const double dy = y0 + row + 0.5 - cy;
+                if (std::abs(dy) >= outer + 0.5) continue;
+                // Onto the target straight, the mask is one row, cleared again as it is composited;
+                // the solid runs go onto the target as they are found, away from the centre.
+                unsigned char* out = pixels ? mask_.data() : mask_.data() + static_cast<std::ptrdiff_t>(row - band) * stride;
+                std::uint32_t* onto =
+                    pixels ? reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * targetStride) : nullptr;
+                const int mirror = mirrorSum - row;
+                const bool paired = mirrored && mirror >= 0 && mirror < h && mirror != row;
+                if (paired && mirror < row) continue;  // drawn with its mirror
+                std::uint32_t* ontoMirror =
+                    paired ? reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(mirror) * targetStride) : nullptr;
+                const bool solidOnto = onto && std::abs(dy) >= apex;
+                // The mask's columns written in this row: each run, while they fit, and their span.
+                int touchedFrom = w, touchedTo = 0, runs = 0;
+                const auto touched = [&](int begin, int end) {
+                    if (begin >= end) return;
+                    touchedFrom = std::min(touchedFrom, begin);
+                    touchedTo = std::max(touchedTo, end);
+                    if (runs < kMaxRuns) touchedRuns[static_cast<std::size_t>(runs)] = {begin, end};
+                    ++runs;
+                };
+                const auto value = [&](double dx, double sides) {
+                    const double rho = std::sqrt(dx * dx + dy * dy);
+                    double clear = 1;
+                    for (int l = 0; l < layers; ++l)
+                        clear *= 1 - a * sides * edgeCover(radii[static_cast<std::size_t>(l)] - rho);
+                    return 1 - clear;
+                };
+                // The columns where a layer's arc begins or ends to matter or to cover wholly.
+                int nbreaks = 0;
+                double reach = 0;  // the outermost arc's half chord, grown by half a pixel
+                for (int l = 0; l < layers; ++l) {
+                    const double r = radii[static_cast<std::size_t>(l)];
+                    for (double edge : {r - 0.5, r + 0.5}) {
+                        if (edge <= std::abs(dy)) continue;
+                        const double half = std::sqrt(edge * edge - dy * dy);
+                        breaks[static_cast<std::size_t>(nbreaks++)] = columnFrom(cx - half);
+                        breaks[static_cast<std::size_t>(nbreaks++)] = columnFrom(cx + half);
+                        reach = std::max(reach, half);
+                    }
+                }
+                std::sort(breaks.begin(), breaks.begin() + nbreaks);
+                for (int i = 0; i < rays.count; ++i) {
+                    // Plain locals, not a structured binding: clang 14 cannot capture those.
+                    const RayTrig& trig = rayTrig_[static_cast<std::size_t>(i)];
+                    const double c0 = trig.cos0, s0 = trig.sin0, c1 = trig.cos1, s1 = trig.sin1;
+                    const double turn0 = trig.turn0, turn1 = trig.turn1;
+                    // The sides are d0 = c0 dy - s0 dx and d1 = s1 dx - c1 dy inside the wedge.
+                    double lo = -reach, hi = reach;
+                    keepAbove(c0 * dy, -s0, turn0, -0.5, lo, hi);
+                    keepAbove(-c1 * dy, s1, turn1, -0.5, lo, hi);
+                    if (!(lo < hi)) continue;
+                    double inLo = lo, inHi = hi;
+                    keepAbove(c0 * dy, -s0, turn0, 0.5, inLo, inHi);
+                    keepAbove(-c1 * dy, s1, turn1, 0.5, inLo, inHi);
+                    const int from = static_cast<int>(std::max(0.0, columnFrom(cx + lo) - 1));
+                    const int to = static_cast<int>(std::min(double(w), columnFrom(cx + hi) + 1));
+                    int solidFrom = to, solidTo = to;
+                    if (inLo < inHi) {
+                        solidFrom = std::clamp(static_cast<int>(columnFrom(cx + inLo)), from, to);
+                        solidTo = std::clamp(static_cast<int>(columnFrom(cx + inHi)), solidFrom, to);
+                    }
+                    const auto edgePixels = [&](int begin, int end) {
+                        if (begin >= end) return;
+                        // Off every arc over the whole run (its distances from the centre are least
+                        // at the centre's column or an end, greatest at an end), a pixel's value
+                        // needs only the layers it lies in.
+                        const double first = x0 + begin + 0.5 - cx, last = first + (end - 1 - begin);
+                        const double far2 = std::max(first * first, last * last) + dy * dy;
+                        const double near2 = (first <= 0 && last >= 0 ? 0 : std::min(first * first, last * last)) + dy * dy;
+                        int inside = 0;
+                        bool onArc = false;
+                        for (int l = 0; l < layers; ++l) {
+                            if (far2 <= within2[static_cast<std::size_t>(l)]) ++inside;
+                            else if (near2 < beyond2[static_cast<std::size_t>(l)]) onArc = true;
+                        }
+                        const double side0 = c0 * dy, side1 = c1 * dy;
+                        double dx = first;
+                        for (int x = begin; x < end; ++x, dx += 1) {
+                            const double sides = edgeCover(side0 - s0 * dx) * edgeCover(s1 * dx - side1);
+                            if (sides <= 0) continue;
+                            double v;
+                            if (onArc) v = value(dx, sides);
+                            else {
+                                const double each = 1 - a * sides;
+                                double clear = 1;
+                                for (int k = 0; k < inside; ++k) clear *= each;
+                                v = 1 - clear;
+                            }
+                            // Where two wedges' ramps meet, both count.
+                            out[x] = out[x] ? toByte(1 - (1 - out[x] / 255.0) * (1 - v)) : toByte(v);
+                        }
+                    };
+                    edgePixels(from, solidFrom);
+                    edgePixels(solidTo, to);
+                    touched(from, solidFrom);
+                    touched(solidTo, to);
+                    // Inside both sides: constant between the arcs' breaks, worked out on an arc.
+                    const double* cut = std::upper_bound(breaks.data(), breaks.data() + nbreaks, double(solidFrom));
+                    const double* const cutsEnd = breaks.data() + nbreaks;
+                    for (int begin = solidFrom, end = solidFrom; begin < solidTo; begin = end) {
+                        end = cut < cutsEnd && *cut < solidTo ? static_cast<int>(*cut++) : solidTo;
+                        if (begin >= end) continue;
+                        const double dx = x0 + begin + 0.5 - cx;
+                        const double rho2 = dx * dx + dy * dy;
+                        int inside = 0;
+                        bool onArc = false;
+                        for (int l = 0; l < layers; ++l) {
+                            if (rho2 <= within2[static_cast<std::size_t>(l)]) ++inside;
+                            else if (rho2 < beyond2[static_cast<std::size_t>(l)]) onArc = true;
+                        }
+                        if (!onArc && solidOnto) {
+                            if (inside == 0) continue;
+                            over.span(onto + begin, end - begin, solid[static_cast<std::size_t>(inside)]);
+                            if (ontoMirror) over.span(ontoMirror + (w - end), end - begin, solid[static_cast<std::size_t>(inside)]);
+                            continue;
+                        }
+                        touched(begin, end);
+                        if (!onArc) {
+                            std::fill(out + begin, out + end, solid[static_cast<std::size_t>(inside)]);
+                            continue;
+                        }
+                        for (int x = begin; x < end; ++x) out[x] = toByte(value(x0 + x + 0.5 - cx, 1));
+                    }
+                }
+                const auto composite = [&] {
+                    if (!onto || touchedFrom >= touchedTo) return;
+                    const auto run = [&](int from, int to) {
+                        if (ontoMirror) over.turned(out, from, to, ontoMirror + (w - 1));
+                        over.row(out, from, to, onto);
+                    };
+                    if (runs > kMaxRuns) run(touchedFrom, touchedTo);
+                    else
+                        for (int k = 0; k < runs; ++k)
+                            run(touchedRuns[static_cast<std::size_t>(k)].first, touchedRuns[static_cast<std::size_t>(k)].second);
+                };
+                // Near the centre the wedges' edges are less than a pixel apart and the ramps would
+                // overlap: there each pixel is sampled on a grid instead.
+                if (std::abs(dy) >= apex) {
+                    composite();
+                    continue;
+                }
+                const int apexFrom = static_cast<int>(columnFrom(cx - apex));
+                const int apexTo = static_cast<int>(columnFrom(cx + apex));
+                touched(apexFrom, apexTo);
+                for (int x = apexFrom; x < apexTo; ++x) {
+                    const double dx = x0 + x + 0.5 - cx;
+                    if (dx * dx + dy * dy >= apex * apex) continue;
+                    std::array<int, kMaxRayLayers> hits{};
+                    for (int sy = 0; sy < kApexGrid; ++sy)
+                        for (int sx = 0; sx < kApexGrid; ++sx) {
+                            const double px = dx + (sx + 0.5) / kApexGrid - 0.5, py = dy + (sy + 0.5) / kApexGrid - 0.5;
+                            double angle = std::atan2(py, px);
+                            if (angle < 0) angle += 2 * std::numbers::pi;
+                            if (angle - std::floor(angle / period) * period >= rays.width) continue;
+                            const double rho = std::sqrt(px * px + py * py);
+                            for (int l = 0; l < layers; ++l)
+                                hits[static_cast<std::size_t>(l)] += rho < radii[static_cast<std::size_t>(l)];
+                        }
+                    double clear = 1;
+                    for (int l = 0; l < layers; ++l)
+                        clear *= 1 - a * hits[static_cast<std::size_t>(l)] / double(kApexGrid * kApexGrid);
+                    out[x] = toByte(1 - clear);
+                }
+                composite();
+            }
+
+            if (pixels) continue;
+            cairo_surface_t* mask = cairo_image_surface_create_for_data(mask_.data(), CAIRO_FORMAT_A8, w, rows, stride);
+            cairo_set_source_rgb(cr_, c.r, c.g, c.b);
+            cairo_mask_surface(cr_, mask, x0, y0 + band);
+            cairo_surface_destroy(mask);
+        }
+        if (pixels) cairo_surface_mark_dirty_rectangle(target, x0, y0, w, h);
+    };
+    // A clip of one rectangle of whole pixels holds the box: all of it straight. One whose sides
+    // fall on fractions of a pixel (the stage letterboxed): the whole pixels inside it straight,
+    // the rows and columns its sides cross through the mask and the clip.
+    const bool image = cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32;
+    const rt::Rect inner = image ? innerClip(cr_, clipped_, clipX0, clipY0, clipX1, clipY1) : rt::Rect{};
+    const double inLeft = std::clamp(inner.x0, boxLeft, boxRight), inRight = std::clamp(inner.x1, inLeft, boxRight);
+    const double inTop = std::clamp(inner.y0, boxTop, boxBottom), inBottom = std::clamp(inner.y1, inTop, boxBottom);
+    if (inRight <= inLeft || inBottom <= inTop) draw(boxLeft, boxTop, boxRight, boxBottom, false);
+    else {
+        draw(inLeft, inTop, inRight, inBottom, true);
+        draw(boxLeft, boxTop, boxRight, inTop, false);
+        draw(boxLeft, inBottom, boxRight, boxBottom, false);
+        draw(boxLeft, inTop, inLeft, inBottom, false);
+        draw(inRight, inTop, boxRight, inBottom, false);
     }
-    if (pixels) cairo_surface_mark_dirty_rectangle(target, x0, y0, w, h);
     cairo_restore(cr_);
     cairo_new_path(cr_);  // as after the paths' fills
     return true;

@@ -23,6 +23,13 @@ public:
     CairoCanvas(const CairoCanvas&) = delete;
     CairoCanvas& operator=(const CairoCanvas&) = delete;
 
+    // Says that the clip the context has now is the rectangle `r` of its user space (as the stage
+    // renderer clips to the stage). Cairo lists no clip whose sides fall on fractions of a pixel,
+    // so without this the rays are composited through Cairo there; with it, the whole pixels
+    // inside it are written straight. Any clip added later leaves it unused unless the clip's
+    // extents stay those of the rectangle (a clip of rectangles within it then is the rectangle).
+    void clippedTo(rt::Rect r);
+
     void save() override;
     void restore() override;
     void translate(double dx, double dy) override;
@@ -84,6 +91,7 @@ private:
     };
     std::array<unsigned char, 1 << 16> mask_{};
     std::array<RayTrig, kMaxRays> rayTrig_{};
+    rt::Rect clipped_{};  // clippedTo's rectangle, in device space; empty for none
 };
 
 // Drops the stamps that CairoCanvas keeps drawn on this thread (at most 2 MiB of pixels and 64

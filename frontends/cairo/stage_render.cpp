@@ -71,6 +71,7 @@ void drawStage(cairo_t* cr, const rt::Player& player, const RenderOptions& optio
     cairo_save(cr);
     clipToStage(cr);
     CairoCanvas canvas(cr);
+    canvas.clippedTo({0, 0, rt::kStageWidth, rt::kStageHeight});
     assets::drawStage(canvas, player);
     if (options.banner) assets::drawBanner(canvas);
     cairo_restore(cr);
@@ -150,6 +151,7 @@ void StageRenderer::drawBackdrop(const RenderOptions& options) {
     barsAndTransform(cr, width_, height_, options);
     clipToStage(cr);
     CairoCanvas canvas(cr);
+    canvas.clippedTo({0, 0, rt::kStageWidth, rt::kStageHeight});
     assets::drawGround(canvas);
     for (const rt::StillBackdrop::Item& s : still_.items()) assets::drawSymbol(canvas, s.symbol, s.position, 0);
     cairo_destroy(cr);
@@ -288,6 +290,7 @@ void StageRenderer::drawOver(cairo_t* cr, const rt::Player& player, PixelRect re
     clipToStage(cr);
     {
         CairoCanvas canvas(cr);
+        canvas.clippedTo({0, 0, rt::kStageWidth, rt::kStageHeight});
         still_.forEachAbove(player, inRegion,
                             [&](const rt::Shown& s) { assets::drawSymbol(canvas, s.symbol, s.position, s.localFrame); });
         if (options.banner && rt::overlap(inRegion, assets::bannerBounds())) assets::drawBanner(canvas);
