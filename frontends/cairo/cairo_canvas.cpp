@@ -502,6 +502,18 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
             const double s0 = std::sin(a0), s1 = std::sin(a1);
             t = {std::cos(a0), s0, std::cos(a1), s1, s0 != 0 ? -1 / s0 : 0, s1 != 0 ? 1 / s1 : 0};
         }
+        // The rays that reach below the centre (a side pointing down: a wedge under a half turn that
+        // lies wholly above has neither) and those that reach above it. Beyond `apex` a row on one
+        // side is out of the others' half planes, their half pixel of edge included, so only these
+        // are tried there; near the centre every ray is.
+        std::array<int, kMaxRays> below{}, above{}, all{};
+        int nBelow = 0, nAbove = 0;
+        for (int i = 0; i < rays.count; ++i) {
+            const RayTrig& t = rayTrig_[static_cast<std::size_t>(i)];
+            all[static_cast<std::size_t>(i)] = i;
+            if (t.sin0 > 0 || t.sin1 > 0) below[static_cast<std::size_t>(nBelow++)] = i;
+            if (t.sin0 < 0 || t.sin1 < 0) above[static_cast<std::size_t>(nAbove++)] = i;
+        }
         // Then a row and its mirror through the centre are one coverage, turned round, where the
         // centre falls on a whole or half pixel and the box lies evenly about it across: column x
         // of the one is column w - 1 - x of the other. Each such pair is worked out once.
@@ -578,9 +590,12 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                     }
                 }
                 std::sort(breaks.begin(), breaks.begin() + nbreaks);
-                for (int i = 0; i < rays.count; ++i) {
+                const bool far = std::abs(dy) >= apex;
+                const int* const tried = !far ? all.data() : dy > 0 ? below.data() : above.data();
+                const int nTried = !far ? rays.count : dy > 0 ? nBelow : nAbove;
+                for (int j = 0; j < nTried; ++j) {
                     // Plain locals, not a structured binding: clang 14 cannot capture those.
-                    const RayTrig& trig = rayTrig_[static_cast<std::size_t>(i)];
+                    const RayTrig& trig = rayTrig_[static_cast<std::size_t>(tried[j])];
                     const double c0 = trig.cos0, s0 = trig.sin0, c1 = trig.cos1, s1 = trig.sin1;
                     const double turn0 = trig.turn0, turn1 = trig.turn1;
                     // The sides are d0 = c0 dy - s0 dx and d1 = s1 dx - c1 dy inside the wedge.
