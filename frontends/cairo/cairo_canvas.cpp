@@ -541,6 +541,15 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
             return double(whole + (whole < v));
         };
         std::array<double, 4 * kMaxRayLayers + 2> breaks{};
+        // The arcs' edges (each layer's radius less and more half a pixel), least first: a row's
+        // breaks then come in order, the left ones from the outermost edge in, the right ones out.
+        std::array<double, 2 * kMaxRayLayers> edges{}, halves{};
+        const int nEdges = 2 * layers;
+        for (int l = 0; l < layers; ++l) {
+            edges[static_cast<std::size_t>(2 * l)] = radii[static_cast<std::size_t>(l)] - 0.5;
+            edges[static_cast<std::size_t>(2 * l + 1)] = radii[static_cast<std::size_t>(l)] + 0.5;
+        }
+        std::sort(edges.begin(), edges.begin() + nEdges);
         // The mask is made and composited a band of rows at a time, in the canvas's own buffer.
         for (int band = 0; band < h; band += bandRows) {
             const int rows = std::min(bandRows, h - band);
@@ -577,19 +586,20 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                     return 1 - clear;
                 };
                 // The columns where a layer's arc begins or ends to matter or to cover wholly.
+                // (A half chord grows with its edge, and a column with its point, so they are in order.)
                 int nbreaks = 0;
-                double reach = 0;  // the outermost arc's half chord, grown by half a pixel
-                for (int l = 0; l < layers; ++l) {
-                    const double r = radii[static_cast<std::size_t>(l)];
-                    for (double edge : {r - 0.5, r + 0.5}) {
-                        if (edge <= std::abs(dy)) continue;
-                        const double half = std::sqrt(edge * edge - dy * dy);
-                        breaks[static_cast<std::size_t>(nbreaks++)] = columnFrom(cx - half);
-                        breaks[static_cast<std::size_t>(nbreaks++)] = columnFrom(cx + half);
-                        reach = std::max(reach, half);
-                    }
+                int crossed = 0;  // the first edge this row crosses
+                while (crossed < nEdges && edges[static_cast<std::size_t>(crossed)] <= std::abs(dy)) ++crossed;
+                for (int e = crossed; e < nEdges; ++e) {
+                    const double edge = edges[static_cast<std::size_t>(e)];
+                    halves[static_cast<std::size_t>(e)] = std::sqrt(edge * edge - dy * dy);
                 }
-                std::sort(breaks.begin(), breaks.begin() + nbreaks);
+                for (int e = nEdges - 1; e >= crossed; --e)
+                    breaks[static_cast<std::size_t>(nbreaks++)] = columnFrom(cx - halves[static_cast<std::size_t>(e)]);
+                for (int e = crossed; e < nEdges; ++e)
+                    breaks[static_cast<std::size_t>(nbreaks++)] = columnFrom(cx + halves[static_cast<std::size_t>(e)]);
+                // the outermost arc's half chord, grown by half a pixel
+                const double reach = crossed < nEdges ? halves[static_cast<std::size_t>(nEdges - 1)] : 0;
                 const bool far = std::abs(dy) >= apex;
                 const int* const tried = !far ? all.data() : dy > 0 ? below.data() : above.data();
                 const int nTried = !far ? rays.count : dy > 0 ? nBelow : nAbove;
