@@ -93,7 +93,7 @@ inline constexpr rt::Rect kSuccessBand{300, 532, 1020, 656};
 // ---- helpers --------------------------------------------------------------------------------
 // The tags of the art's stamps (the first number of an rt::Stamp's key): a picture drawn the same
 // wherever it is placed, which a canvas may draw once and lay down again.
-enum StampTag : int { kStampMatch = 1, kStampButton, kStampLitMatch, kStampBanner, kStampMedal };
+enum StampTag : int { kStampMatch = 1, kStampButton, kStampLitMatch, kStampBanner, kStampMedal, kStampText };
 
 // A match centred on `centre`: horizontal (head at the right) or vertical (head at the top).
 void drawMatch(rt::Canvas& c, rt::Point centre, bool vertical, double length, double thickness);
@@ -110,6 +110,10 @@ double fittedSize(rt::Canvas& c, std::string_view s, double size, rt::FontWeight
 // Text centred on `centre` horizontally, its capitals centred vertically on it, shrunk to fit.
 void centredText(rt::Canvas& c, rt::Point centre, std::string_view s, double size, rt::FontWeight w, rt::Color col,
                  double maxWidth);
+// The same as a stamp: for a text drawn anew on every frame over what moves (shaping and filling
+// its glyphs is most of what a line of text costs).
+void stampedCentredText(rt::Canvas& c, rt::Point centre, std::string_view s, double size, rt::FontWeight w, rt::Color col,
+                        double maxWidth);
 // Words wrapped into lines of at most `maxWidth`, the first baseline at `at` (left aligned).
 // Returns the baseline below the last line.
 double wrappedText(rt::Canvas& c, rt::Point at, std::string_view s, double size, rt::FontWeight w, rt::Color col,

@@ -261,7 +261,8 @@ namespace {
 
 // An end screen's heading and line. The easy and medium ones stand clear of the medal and its
 // sparkles, so the backdrop draws them once and a tick redraws only what moves; the hard one's
-// lie on a plate over the fireworks, and the end screen draws them there.
+// lie on a plate over the fireworks, and the end screen draws them there on every frame (as
+// stamps, so that a canvas that keeps them shapes and fills their glyphs once).
 void endText(rt::Canvas& c, board::Tier tier) {
     static constexpr EndText kTexts[3] = {
         {"The end of the easy tier", "Ready for bigger numbers? The medium sums go up to 35."},
@@ -270,8 +271,8 @@ void endText(rt::Canvas& c, board::Tier tier) {
     };
     const auto t = static_cast<std::size_t>(tier) < 3 ? static_cast<std::size_t>(tier) : 0;
     const TierStyle& s = tierStyle(tier);
-    centredText(c, {660, 330}, kTexts[t].heading, 64, rt::FontWeight::Bold, s.accentDark, 1100);
-    centredText(c, {660, 410}, kTexts[t].line, 30, rt::FontWeight::Regular, colour::ink, 1000);
+    stampedCentredText(c, {660, 330}, kTexts[t].heading, 64, rt::FontWeight::Bold, s.accentDark, 1100);
+    stampedCentredText(c, {660, 410}, kTexts[t].line, 30, rt::FontWeight::Regular, colour::ink, 1000);
 }
 
 }  // namespace

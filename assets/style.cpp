@@ -227,6 +227,15 @@ void centredText(rt::Canvas& c, rt::Point centre, std::string_view s, double siz
     c.text({centre.x, centre.y + ts * 0.36}, s, ts, w, rt::TextAlign::Centre, col);
 }
 
+void stampedCentredText(rt::Canvas& c, rt::Point centre, std::string_view s, double size, rt::FontWeight w, rt::Color col,
+                        double maxWidth) {
+    const double key[] = {kStampText, size, static_cast<double>(w), col.r, col.g, col.b, col.a, maxWidth};
+    // Within the width it is fitted to, from the accents above its capitals to its descenders,
+    // with room for a bold face's overhang.
+    const rt::Rect reach{-maxWidth / 2 - 0.1 * size, -0.8 * size, maxWidth / 2 + 0.1 * size, 0.7 * size};
+    rt::stampWith(c, centre, {key, s, reach}, [&](rt::Canvas& on) { centredText(on, {0, 0}, s, size, w, col, maxWidth); });
+}
+
 double wrappedText(rt::Canvas& c, rt::Point at, std::string_view s, double size, rt::FontWeight w, rt::Color col,
                    double maxWidth, double lineHeight) {
     double y = at.y;
