@@ -262,7 +262,8 @@ namespace {
 // An end screen's heading and line. The easy and medium ones stand clear of the medal and its
 // sparkles, so the backdrop draws them once and a tick redraws only what moves; the hard one's
 // lie on a plate over the fireworks, and the end screen draws them there on every frame (as
-// stamps, so that a canvas that keeps them shapes and fills their glyphs once).
+// stamps, so that a canvas that keeps them shapes and fills their glyphs once; the Cairo canvas
+// keeps a stamp's text up to 32 bytes, the heading's, and draws a longer one straight).
 void endText(rt::Canvas& c, board::Tier tier) {
     static constexpr EndText kTexts[3] = {
         {"The end of the easy tier", "Ready for bigger numbers? The medium sums go up to 35."},
