@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "frontends/cairo/fonts.h"
+#include "frontends/cairo/over.h"
 
 namespace cairofe {
 
@@ -74,89 +75,6 @@ rt::Rect innerClip(cairo_t* cr, rt::Rect said, double x0, double y0, double x1, 
     cairo_rectangle_list_destroy(list);
     return inner;
 }
-
-// An opaque colour composited over ARGB pixels through a row of 8-bit coverage, as pixman does
-// it (the same rounding): each channel becomes colour x m + pixel x (1 - m). Runs of one coverage
-// over runs of one pixel, as the rays' wedges lie on the plain ground, are worked out once.
-class Over {
-public:
-    explicit Over(rt::Color c) {
-        const auto byte = [](float v) {
-            return static_cast<std::uint32_t>(static_cast<std::uint32_t>(std::clamp(double(v), 0.0, 1.0) * 65535 + 0.5) >> 8);
-        };
-        const std::uint32_t colour = 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-        for (unsigned m = 0; m < lit_.size(); ++m) lit_[m] = scaled(colour, m);
-    }
-
-    // n pixels from `out` on, all through coverage m.
-    void span(std::uint32_t* out, int n, unsigned m) const {
-        const std::uint32_t lit = lit_[m];
-        int x = 0;
-        while (x < n) {
-            // Runs of one pixel beneath (the plain ground), written as they are found, four and
-            // two at a time: one result each.
-            const std::uint32_t under = out[x];
-            const std::uint32_t result = lit + scaled(under, 255 - m);
-            const std::uint64_t pair = under * 0x0000000100000001u, results = result * 0x0000000100000001u;
-            out[x++] = result;
-            while (x + 4 <= n && ((eight(out + x) ^ pair) | (eight(out + x + 2) ^ pair)) == 0) {
-                std::memcpy(out + x, &results, sizeof results);
-                std::memcpy(out + x + 2, &results, sizeof results);
-                x += 4;
-            }
-            while (x + 2 <= n && eight(out + x) == pair) {
-                std::memcpy(out + x, &results, sizeof results);
-                x += 2;
-            }
-            if (x < n && out[x] == under) out[x++] = result;
-        }
-    }
-
-    // The pixels of out[from, to) through the coverage of mask[from, to), one by one, the mask's
-    // bytes cleared as they are used; the empty ones skipped eight at a time.
-    void row(unsigned char* mask, int from, int to, std::uint32_t* out) const {
-        for (int x = from; x < to;) {
-            if (x + 8 <= to && eight(mask + x) == 0) {
-                x += 8;
-                continue;
-            }
-            if (const unsigned m = mask[x]) {
-                out[x] = lit_[m] + scaled(out[x], 255 - m);
-                mask[x] = 0;
-            }
-            ++x;
-        }
-    }
-
-    // The same, turned round and leaving the mask as it is: mask[x] onto last[-x].
-    void turned(const unsigned char* mask, int from, int to, std::uint32_t* last) const {
-        for (int x = from; x < to;) {
-            if (x + 8 <= to && eight(mask + x) == 0) {
-                x += 8;
-                continue;
-            }
-            if (const unsigned m = mask[x]) last[-x] = lit_[m] + scaled(last[-x], 255 - m);
-            ++x;
-        }
-    }
-
-private:
-    static std::uint64_t eight(const void* bytes) {
-        std::uint64_t v;
-        std::memcpy(&v, bytes, sizeof v);
-        return v;
-    }
-    // Each byte of `p` times m / 255, rounded as pixman rounds it; two channels at a time.
-    static std::uint32_t scaled(std::uint32_t p, unsigned m) {
-        std::uint32_t rb = (p & 0x00ff00ffu) * m + 0x00800080u;
-        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-        std::uint32_t ag = ((p >> 8) & 0x00ff00ffu) * m + 0x00800080u;
-        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-        return rb | ag;
-    }
-
-    std::array<std::uint32_t, 256> lit_;  // the opaque colour's pixel through each coverage
-};
 
 // The stamps kept drawn on a thread: their pixels in one buffer made once, a bounded number of
 // them; once either runs out, a stamp of a scale already kept is drawn on a surface that is not
