@@ -369,6 +369,167 @@ TEST(CairoCanvas, RaysDrawnWholeMatchThemClipped) {
     }
 }
 
+// The small shapes that the Cairo canvas fills by its own coverage: a turned rectangle, discs, a
+// star, a curved sparkle, round-capped lines, one faded; about (x, 60) of a 200 x 120 stage.
+void smallShapes(rt::Canvas& c, double x) {
+    c.save();
+    c.translate(x + 30, 30);
+    c.rotate(0.6);
+    c.fillRect({-6, -3.5, 6, 3.5}, rt::rgb(0xd23a2a));
+    c.restore();
+    c.fillEllipse({x + 60, 40}, 14, 14, rt::rgb(0xb8860b));
+    c.fillEllipse({x + 63, 45}, 14, 14, rt::rgb(0x000000, 0.2f));  // translucent, over the other
+    c.beginPath();
+    for (int i = 0; i < 10; ++i) {
+        const double a = -std::numbers::pi / 2 + std::numbers::pi * i / 5, r = i % 2 ? 5.4 : 12;
+        const rt::Point p{x + 25 + r * std::cos(a), 80 + r * std::sin(a)};
+        if (i == 0) c.moveTo(p);
+        else c.lineTo(p);
+    }
+    c.closePath();
+    c.fillPath(rt::rgb(0xfff3cf));
+    c.beginPath();
+    c.moveTo({x + 70, 70});
+    c.curveTo({x + 73, 77}, {x + 73, 77}, {x + 80, 80});
+    c.curveTo({x + 73, 83}, {x + 73, 83}, {x + 70, 90});
+    c.curveTo({x + 67, 83}, {x + 67, 83}, {x + 60, 80});
+    c.curveTo({x + 67, 77}, {x + 67, 77}, {x + 70, 70});
+    c.fillPath(rt::rgb(0xf2b53a, 0.9f));
+    c.save();
+    c.setOpacity(0.6);
+    c.beginPath();
+    c.moveTo({x + 5, 100});
+    c.lineTo({x + 45, 112});
+    c.strokePath(4.5, rt::rgb(0x3f7fc0));
+    c.restore();
+    c.beginPath();
+    c.moveTo({x + 88, 20});
+    c.lineTo({x + 88, 20});  // no length: a dot, as a round cap makes it
+    c.strokePath(6, rt::rgb(0x4f9d4a));
+}
+
+// Against Cairo's own fills of the same paths (the canvas over a recording surface, which it
+// cannot write straight, played back onto the image): the same picture up to the smoothing of
+// the edges, wherever the stage is scaled, moved, turned, faded or clipped.
+TEST(CairoCanvas, SmallShapesMatchCairosFills) {
+    struct Case {
+        const char* name;
+        double scale, dx, dy, rotate, opacity;
+        rt::Rect clip;  // in stage units; empty for none
+        rt::Rect said{};
+    };
+    const Case cases[] = {
+        {"1x", 1, 0, 0, 0, 1, {}},
+        {"2x", 2, 0, 0, 0, 1, {}},
+        {"3x, faded", 3, 0, 0, 0, 0.5, {}},
+        {"a fraction of a pixel's scale, letterboxed, the clip said", 1.37, 11, 23.5, 0, 1, {0, 0, 200, 120}, {0, 0, 200, 120}},
+        {"clipped across the shapes", 2, 0, 0, 0, 1, {35, 25, 150, 85}},
+        {"turned", 1, 40, 0, 0.2, 1, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const int w = static_cast<int>(std::ceil(200 * k.scale + k.dx)), h = static_cast<int>(std::ceil(120 * k.scale + k.dy));
+        Target own(w, h), cairos(w, h);
+        {
+            cairofe::CairoCanvas c(own.cr);
+            setUp(c, own, w, h, k.scale, k.dx, k.dy, k.rotate, k.opacity, k.clip);
+            if (!k.said.empty()) c.clippedTo(k.said);
+            smallShapes(c, 0);
+            smallShapes(c, 100);
+        }
+        {
+            cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+            cairo_t* cr = cairo_create(recording);
+            Target ground(w, h);
+            {
+                cairofe::CairoCanvas c(cr);
+                setUp(c, ground, w, h, k.scale, k.dx, k.dy, k.rotate, k.opacity, {});
+                if (!k.clip.empty()) {
+                    cairo_rectangle(cr, k.clip.x0, k.clip.y0, k.clip.width(), k.clip.height());
+                    cairo_clip(cr);
+                }
+                smallShapes(c, 0);
+                smallShapes(c, 100);
+            }
+            cairo_destroy(cr);
+            cairo_set_source_surface(cairos.cr, recording, 0, 0);
+            cairo_paint(cairos.cr);
+            cairo_surface_destroy(recording);
+        }
+        int worst = 0, off = 0, drawn = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = own.pixel(x, y), q = cairos.pixel(x, y);
+                int d = 0;
+                for (int shift = 0; shift < 32; shift += 8)
+                    d = std::max(d, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+                worst = std::max(worst, d);
+                off += d > 4;
+                drawn += q != 0xfff6ecd9u;
+            }
+        EXPECT_GT(drawn, 500) << "the shapes show";
+        // Only the edges' smoothing differs (exact areas against Cairo's sampled ones), and by little.
+        EXPECT_LE(worst, 24);
+        EXPECT_LT(off, drawn / 10);
+    }
+}
+
+// Drawn whole, and drawn again through a clip of whole pixels as a partial redraw is, the shapes
+// leave the same pixels inside the clip, byte for byte; so do shapes that reach into pixels a
+// letterboxed stage's clip covers in part (those go through Cairo as a mask) against the same
+// shapes written straight.
+TEST(CairoCanvas, SmallShapesDrawnWholeMatchThemClipped) {
+    struct Case {
+        const char* name;
+        double scale, dx, dy;
+        rt::Rect region;  // the partial redraw's clip, in device pixels
+    };
+    const Case cases[] = {
+        {"1x, across the shapes", 1, 0, 0, {20, 15, 170, 95}},
+        {"2x, across the shapes", 2, 0, 0, {70, 50, 330, 160}},
+        {"letterboxed, the region within the stage", 1.37, 11, 23.5, {40, 40, 260, 150}},
+        {"letterboxed, the region over the stage's sides", 1.37, 11, 23.5, {0, 0, 140, 100}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const int w = static_cast<int>(std::ceil(200 * k.scale + 2 * k.dx)), h = static_cast<int>(std::ceil(120 * k.scale + 2 * k.dy));
+        Target whole(w, h), clipped(w, h), bare(w, h);
+        for (Target* t : {&whole, &clipped, &bare}) {
+            if (t == &clipped) {
+                cairo_rectangle(t->cr, k.region.x0, k.region.y0, k.region.width(), k.region.height());
+                cairo_clip(t->cr);
+            }
+            // A ground of stripes written straight, the same whatever the clip (Cairo's own fills of
+            // boxes on fractions of a pixel round apart under different clips).
+            cairo_surface_flush(t->surface);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(t->surface) +
+                                                     y * cairo_image_surface_get_stride(t->surface))[x] =
+                        x % 7 < 3 ? 0xffc5a88fu : 0xfff6ecd9u;
+            cairo_surface_mark_dirty(t->surface);
+            if (t == &bare) continue;
+            cairofe::CairoCanvas c(t->cr);
+            c.translate(k.dx, k.dy);
+            c.scale(k.scale, k.scale);
+            cairo_rectangle(t->cr, 0, 0, 200, 120);
+            cairo_clip(t->cr);
+            c.clippedTo({0, 0, 200, 120});
+            smallShapes(c, -22);  // over the stage's left side
+            smallShapes(c, 60);
+            c.fillEllipse({100, -3}, 9, 9, rt::rgb(0x3f7fc0));  // over its top
+        }
+        int differ = 0, lit = 0;
+        for (int y = static_cast<int>(k.region.y0); y < std::min(h, static_cast<int>(k.region.y1)); ++y)
+            for (int x = static_cast<int>(k.region.x0); x < std::min(w, static_cast<int>(k.region.x1)); ++x) {
+                differ += whole.pixel(x, y) != clipped.pixel(x, y);
+                lit += whole.pixel(x, y) != bare.pixel(x, y);
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(lit, 200) << "the region holds shapes";
+    }
+}
+
 // A stamp laid down from the kept pixels shows what drawing it straight shows, within the rounding
 // of compositing it as a whole; it is drawn once for each fraction of a pixel it falls on, and a
 // stamp of another key never takes its pixels.

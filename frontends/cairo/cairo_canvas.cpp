@@ -13,6 +13,7 @@
 
 #include "frontends/cairo/fonts.h"
 #include "frontends/cairo/over.h"
+#include "frontends/cairo/shape_fill.h"
 
 namespace cairofe {
 
@@ -24,6 +25,8 @@ constexpr double kKappa = 0.5522847498;
 // fillRays' mask: at most this many layers, and at most this many device pixels a side.
 constexpr int kMaxRayLayers = 8;
 constexpr int kMaxMaskSide = 1 << 15;
+// The most pixels of a shape's box that fillShape works out itself; Cairo fills larger ones.
+constexpr int kMaxShapePixels = 1 << 16;
 // Samples a side of each pixel near the rays' centre.
 constexpr int kApexGrid = 4;
 
@@ -245,6 +248,18 @@ void CairoCanvas::roundedRectPath(rt::Rect r, double radius) {
 
 void CairoCanvas::fillRect(rt::Rect r, rt::Color c) {
     if (r.empty()) return;
+    outline_.clear();
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    // Turned, a rectangle is a polygon to Cairo, with a polygon's setup; upright, Cairo fills it as
+    // a box, which costs little.
+    if (m.xy != 0 || m.yx != 0) {
+        outline_.moveTo(m.xx * r.x0 + m.xy * r.y0 + m.x0, m.yx * r.x0 + m.yy * r.y0 + m.y0);
+        outline_.lineTo(m.xx * r.x1 + m.xy * r.y0 + m.x0, m.yx * r.x1 + m.yy * r.y0 + m.y0);
+        outline_.lineTo(m.xx * r.x1 + m.xy * r.y1 + m.x0, m.yx * r.x1 + m.yy * r.y1 + m.y0);
+        outline_.lineTo(m.xx * r.x0 + m.xy * r.y1 + m.x0, m.yx * r.x0 + m.yy * r.y1 + m.y0);
+        if (fillShape(c)) return;
+    }
     cairo_new_path(cr_);
     cairo_rectangle(cr_, r.x0, r.y0, r.width(), r.height());
     setSource(c);
@@ -253,6 +268,7 @@ void CairoCanvas::fillRect(rt::Rect r, rt::Color c) {
 
 void CairoCanvas::fillRoundedRect(rt::Rect r, double radius, rt::Color c) {
     if (r.empty()) return;
+    outline_.clear();
     roundedRectPath(r, radius);
     setSource(c);
     cairo_fill(cr_);
@@ -260,6 +276,7 @@ void CairoCanvas::fillRoundedRect(rt::Rect r, double radius, rt::Color c) {
 
 void CairoCanvas::strokeRoundedRect(rt::Rect r, double radius, double lineWidth, rt::Color c) {
     if (r.empty() || lineWidth <= 0) return;
+    outline_.clear();
     roundedRectPath(r, radius);
     setSource(c);
     cairo_set_line_width(cr_, lineWidth);
@@ -269,6 +286,7 @@ void CairoCanvas::strokeRoundedRect(rt::Rect r, double radius, double lineWidth,
 void CairoCanvas::fillRoundedRectGradient(rt::Rect r, double radius, rt::Point a, rt::Color from, rt::Point b,
                                           rt::Color to) {
     if (r.empty()) return;
+    outline_.clear();
     roundedRectPath(r, radius);
     cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
     cairo_pattern_add_color_stop_rgba(p, 0, from.r, from.g, from.b, from.a * alpha_);
@@ -281,41 +299,224 @@ void CairoCanvas::fillRoundedRectGradient(rt::Rect r, double radius, rt::Point a
 void CairoCanvas::fillEllipse(rt::Point c, double rx, double ry, rt::Color col) {
     if (rx <= 0 || ry <= 0) return;
     const double kx = rx * kKappa, ky = ry * kKappa;
-    cairo_new_path(cr_);
-    cairo_move_to(cr_, c.x + rx, c.y);
-    cairo_curve_to(cr_, c.x + rx, c.y + ky, c.x + kx, c.y + ry, c.x, c.y + ry);
-    cairo_curve_to(cr_, c.x - kx, c.y + ry, c.x - rx, c.y + ky, c.x - rx, c.y);
-    cairo_curve_to(cr_, c.x - rx, c.y - ky, c.x - kx, c.y - ry, c.x, c.y - ry);
-    cairo_curve_to(cr_, c.x + kx, c.y - ry, c.x + rx, c.y - ky, c.x + rx, c.y);
-    cairo_close_path(cr_);
-    setSource(col);
-    cairo_fill(cr_);
+    // Four quarters, each one cubic curve, the same to Cairo and to the outline.
+    const rt::Point curves[4][3] = {
+        {{c.x + rx, c.y + ky}, {c.x + kx, c.y + ry}, {c.x, c.y + ry}},
+        {{c.x - kx, c.y + ry}, {c.x - rx, c.y + ky}, {c.x - rx, c.y}},
+        {{c.x - rx, c.y - ky}, {c.x - kx, c.y - ry}, {c.x, c.y - ry}},
+        {{c.x + kx, c.y - ry}, {c.x + rx, c.y - ky}, {c.x + rx, c.y}},
+    };
+    beginPath();
+    moveTo({c.x + rx, c.y});
+    for (const auto& q : curves) curveTo(q[0], q[1], q[2]);
+    closePath();
+    fillPath(col);
 }
 
-void CairoCanvas::beginPath() { cairo_new_path(cr_); }
-void CairoCanvas::moveTo(rt::Point p) { cairo_move_to(cr_, p.x, p.y); }
-void CairoCanvas::lineTo(rt::Point p) { cairo_line_to(cr_, p.x, p.y); }
+void CairoCanvas::beginPath() {
+    cairo_new_path(cr_);
+    outline_.clear();
+}
+void CairoCanvas::moveTo(rt::Point p) {
+    cairo_move_to(cr_, p.x, p.y);
+    cairo_user_to_device(cr_, &p.x, &p.y);
+    outline_.moveTo(p.x, p.y);
+}
+void CairoCanvas::lineTo(rt::Point p) {
+    cairo_line_to(cr_, p.x, p.y);
+    cairo_user_to_device(cr_, &p.x, &p.y);
+    outline_.lineTo(p.x, p.y);
+}
 void CairoCanvas::curveTo(rt::Point c1, rt::Point c2, rt::Point p) {
     cairo_curve_to(cr_, c1.x, c1.y, c2.x, c2.y, p.x, p.y);
+    cairo_user_to_device(cr_, &c1.x, &c1.y);
+    cairo_user_to_device(cr_, &c2.x, &c2.y);
+    cairo_user_to_device(cr_, &p.x, &p.y);
+    outline_.curveTo(c1.x, c1.y, c2.x, c2.y, p.x, p.y);
 }
-void CairoCanvas::closePath() { cairo_close_path(cr_); }
+void CairoCanvas::closePath() {
+    cairo_close_path(cr_);
+    outline_.closePath();
+}
 
 void CairoCanvas::fillPath(rt::Color c) {
+    if (fillShape(c)) return;
+    outline_.clear();
     setSource(c);
     cairo_fill(cr_);
 }
 
 void CairoCanvas::strokePath(double lineWidth, rt::Color c) {
     if (lineWidth <= 0) {
-        cairo_new_path(cr_);
+        beginPath();
         return;
     }
+    if (strokeLine(lineWidth, c)) return;
+    outline_.clear();
     setSource(c);
     cairo_set_line_width(cr_, lineWidth);
     cairo_stroke(cr_);
 }
 
+// A single line with round caps, where the stage is only turned, scaled evenly and moved, is the
+// outline of a capsule: the line's two sides and a half circle about each end.
+bool CairoCanvas::strokeLine(double lineWidth, rt::Color c) {
+    if (!outline_.singleLine()) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    if (std::abs(m.xx - m.yy) > 1e-9 * std::abs(m.xx) || std::abs(m.xy + m.yx) > 1e-9 * std::abs(m.xx)) return false;
+    const double half = lineWidth / 2 * std::hypot(m.xx, m.yx);
+    const double x0 = outline_.x(0), y0 = outline_.y(0), x1 = outline_.x(1), y1 = outline_.y(1);
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    if (!(half > 0) || !std::isfinite(length)) return false;
+    // Along the line and across it; a line of no length is a dot, as Cairo caps it.
+    const double ux = length > 0 ? (x1 - x0) / length : 1, uy = length > 0 ? (y1 - y0) / length : 0;
+    const double vx = -uy, vy = ux;
+    // Steps of a half circle whose chords stay within a tenth of a pixel of it.
+    constexpr double kTolerance = 0.1;
+    const double step = half > kTolerance ? 2 * std::acos(1 - kTolerance / half) : std::numbers::pi;
+    const int steps = std::clamp(static_cast<int>(std::ceil(std::numbers::pi / step)), 2, 64);
+    outline_.clear();
+    for (int end = 0; end < 2; ++end) {
+        const double cx = end == 0 ? x1 : x0, cy = end == 0 ? y1 : y0;
+        for (int i = 0; i <= steps; ++i) {
+            const double phi = std::numbers::pi / 2 - std::numbers::pi * (i + end * steps) / steps;
+            const double px = cx + half * (std::cos(phi) * ux + std::sin(phi) * vx);
+            const double py = cy + half * (std::cos(phi) * uy + std::sin(phi) * vy);
+            if (end == 0 && i == 0) outline_.moveTo(px, py);
+            else outline_.lineTo(px, py);
+        }
+    }
+    return fillShape(c);
+}
+
+namespace {
+
+// fillShape's working space, per thread: the cells of a band of rows and a mask for the shapes
+// that cross a clip's fractional sides.
+struct ShapeScratch {
+    ShapeCells cells;
+    std::array<unsigned char, kMaxShapePixels> mask{};
+};
+
+ShapeScratch& shapeScratch() {
+    thread_local ShapeScratch scratch;
+    return scratch;
+}
+
+// n pixels from `out` on through coverage m of the opaque pixel `colour`: the result worked out
+// once for each run of one pixel beneath.
+void compositeRun(std::uint32_t* out, int n, std::uint32_t colour, unsigned m) {
+    if (m == 255) {
+        // Two pixels a store.
+        const std::uint64_t pair = colour * 0x0000000100000001u;
+        int x = 0;
+        for (; x + 4 <= n; x += 4) {
+            std::memcpy(out + x, &pair, sizeof pair);
+            std::memcpy(out + x + 2, &pair, sizeof pair);
+        }
+        for (; x < n; ++x) out[x] = colour;
+        return;
+    }
+    const std::uint32_t lit = Over::scaled(colour, m);
+    std::uint32_t under = out[0], result = lit + Over::scaled(under, 255 - m);
+    for (int x = 0; x < n; ++x) {
+        if (out[x] != under) {
+            under = out[x];
+            result = lit + Over::scaled(under, 255 - m);
+        }
+        out[x] = result;
+    }
+}
+
+}  // namespace
+
+// The clip's whole pixels (device space) and the whole pixels its extents touch, found again only
+// when its extents change.
+rt::Rect CairoCanvas::clipPixels(rt::Rect& extents) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    cairo_identity_matrix(cr_);
+    std::array<double, 4> e{};
+    cairo_clip_extents(cr_, &e[0], &e[1], &e[2], &e[3]);
+    if (!clipKnown_ || e != clipExtents_) {
+        clipInner_ = innerClip(cr_, clipped_, e[0], e[1], e[2], e[3]);
+        clipExtents_ = e;
+        clipKnown_ = true;
+    }
+    cairo_set_matrix(cr_, &m);
+    extents = {std::floor(e[0]), std::floor(e[1]), std::ceil(e[2]), std::ceil(e[3])};
+    return clipInner_;
+}
+
+// Fills outline_ by its own coverage (Outline), composited as pixman composites a colour through
+// a mask; false, having drawn nothing, where Cairo must fill it: an outline too large, too far or
+// of too many points, a target that is no ARGB image on whole pixels.
+// Where the shape lies within the clip's whole pixels (every clip of the stage renderer at 1x, 2x
+// and 3x, and the inside of the letterboxed stage), its pixels are written straight; where it
+// reaches into pixels the clip covers in part, its coverage goes through Cairo as a mask, so
+// the pixels are the same either way.
+bool CairoCanvas::fillShape(rt::Color c) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (outline_.overflowed() || !outline_.box(x0, y0, x1, y1)) return false;
+    const int w = x1 - x0, h = y1 - y0;
+    if (w > Outline::kMaxWidth || static_cast<long long>(w) * h > kMaxShapePixels) return false;
+    cairo_surface_t* target = cairo_get_group_target(cr_);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double scaleX = 1, scaleY = 1, ox = 0, oy = 0;
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    if (scaleX != 1 || scaleY != 1 || ox != std::floor(ox) || oy != std::floor(oy) || !data) return false;
+
+    const double a = std::clamp(static_cast<double>(c.a) * alpha_, 0.0, 1.0);
+    rt::Rect extents{};
+    const rt::Rect inner = clipPixels(extents);
+    // The surface's pixels, in device space.
+    const rt::Rect surface{-ox, -oy, cairo_image_surface_get_width(target) - ox, cairo_image_surface_get_height(target) - oy};
+    const rt::Rect box{double(x0), double(y0), double(x1), double(y1)};
+    const rt::Rect reached = rt::intersect(rt::intersect(box, extents), surface);
+    const rt::Rect drawn = rt::intersect(reached, inner);
+    ShapeScratch& scratch = shapeScratch();
+    if (a > 0 && !reached.empty() && drawn != reached) {
+        // Through the clip's part-covered pixels: the coverage as a mask, through Cairo.
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+        if (static_cast<long long>(stride) * h > kMaxShapePixels) return false;
+        std::fill(scratch.mask.begin(), scratch.mask.begin() + static_cast<std::ptrdiff_t>(stride) * h, 0);
+        outline_.fill(scratch.cells, x0, y0, w, h, [&](int y, int x, int n, float cover) {
+            std::fill_n(scratch.mask.data() + static_cast<std::ptrdiff_t>(y - y0) * stride + x, n, toByte(cover * a));
+        });
+        cairo_surface_t* mask = cairo_image_surface_create_for_data(scratch.mask.data(), CAIRO_FORMAT_A8, w, h, stride);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr_, &m);
+        cairo_identity_matrix(cr_);
+        cairo_set_source_rgb(cr_, c.r, c.g, c.b);
+        cairo_mask_surface(cr_, mask, x0, y0);
+        cairo_set_matrix(cr_, &m);
+        cairo_surface_destroy(mask);
+    } else if (a > 0 && !drawn.empty()) {
+        cairo_surface_flush(target);
+        const int stride = cairo_image_surface_get_stride(target);
+        const std::uint32_t colour = Over::pixelOf(c);
+        const int left = static_cast<int>(drawn.x0), right = static_cast<int>(drawn.x1);
+        const int top = static_cast<int>(drawn.y0), bottom = static_cast<int>(drawn.y1);
+        outline_.fill(scratch.cells, x0, y0, w, h, [&](int y, int x, int n, float cover) {
+            const int from = std::max(x0 + x, left), to = std::min(x0 + x + n, right);
+            const unsigned m = toByte(cover * a);
+            if (y < top || y >= bottom || from >= to || m == 0) return;
+            auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + oy) * stride);
+            compositeRun(row + from + static_cast<int>(ox), to - from, colour, m);
+        });
+        cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+    }
+    outline_.clear();
+    cairo_new_path(cr_);
+    return true;
+}
+
 void CairoCanvas::clippedTo(rt::Rect r) {
+    clipKnown_ = false;
     double x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
     cairo_matrix_t m;
     cairo_get_matrix(cr_, &m);
@@ -327,6 +528,7 @@ void CairoCanvas::clippedTo(rt::Rect r) {
 }
 
 void CairoCanvas::fillRays(const rt::Rays& rays, rt::Color c) {
+    outline_.clear();  // both ways end with no path
     if (!fillRaysMasked(rays, c)) rt::Canvas::fillRays(rays, c);
 }
 
@@ -675,6 +877,7 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
 }
 
 void CairoCanvas::stamp(rt::Point at, const rt::Stamp& s, StampDrawing draw, const void* data) {
+    outline_.clear();  // laid down, a stamp leaves no path
     if (!stampKept(at, s, draw, data)) rt::Canvas::stamp(at, s, draw, data);
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 
+#include "frontends/cairo/shape_fill.h"
 #include "runtime/canvas.h"
 
 namespace cairofe {
@@ -72,6 +73,10 @@ private:
     static constexpr int kMaxGlyphs = 256;   // longer texts are cut
 
     void setSource(rt::Color c);
+    // The path's own outline filled or stroked without Cairo's rasterizer (see fillShape).
+    bool fillShape(rt::Color c);
+    bool strokeLine(double lineWidth, rt::Color c);
+    rt::Rect clipPixels(rt::Rect& extents);
     void roundedRectPath(rt::Rect r, double radius);
     bool fillRaysMasked(const rt::Rays& rays, rt::Color c);
     bool stampKept(rt::Point at, const rt::Stamp& stamp, StampDrawing draw, const void* data);
@@ -79,6 +84,12 @@ private:
     int shape(std::string_view s, double size, rt::FontWeight weight, double& advance);
 
     cairo_t* cr_;
+    // The path as it is built, in device pixels, for the shapes that fillShape draws itself, and
+    // the clip's whole pixels as last found, for the clip's extents then.
+    Outline outline_;
+    bool clipKnown_ = false;
+    std::array<double, 4> clipExtents_{};
+    rt::Rect clipInner_{};
     double alpha_ = 1;
     int depth_ = 0;
     std::array<double, kMaxDepth> alphaStack_{};

@@ -17,11 +17,25 @@ namespace cairofe {
 class Over {
 public:
     explicit Over(rt::Color c) {
+        const std::uint32_t colour = pixelOf(c);
+        for (unsigned m = 0; m < lit_.size(); ++m) lit_[m] = scaled(colour, m);
+    }
+
+    // The colour's opaque pixel (its alpha left out), its channels rounded as Cairo rounds them.
+    static std::uint32_t pixelOf(rt::Color c) {
         const auto byte = [](float v) {
             return static_cast<std::uint32_t>(static_cast<std::uint32_t>(std::clamp(double(v), 0.0, 1.0) * 65535 + 0.5) >> 8);
         };
-        const std::uint32_t colour = 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-        for (unsigned m = 0; m < lit_.size(); ++m) lit_[m] = scaled(colour, m);
+        return 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+    }
+    // Each byte of `p` times m / 255, rounded as pixman rounds it; two channels at a time. A
+    // pixel through coverage m is scaled(colour, m) + scaled(pixel, 255 - m).
+    static std::uint32_t scaled(std::uint32_t p, unsigned m) {
+        std::uint32_t rb = (p & 0x00ff00ffu) * m + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        std::uint32_t ag = ((p >> 8) & 0x00ff00ffu) * m + 0x00800080u;
+        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+        return rb | ag;
     }
 
     // n pixels from `out` on, all through coverage m.
@@ -81,14 +95,6 @@ private:
         std::uint64_t v;
         std::memcpy(&v, bytes, sizeof v);
         return v;
-    }
-    // Each byte of `p` times m / 255, rounded as pixman rounds it; two channels at a time.
-    static std::uint32_t scaled(std::uint32_t p, unsigned m) {
-        std::uint32_t rb = (p & 0x00ff00ffu) * m + 0x00800080u;
-        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-        std::uint32_t ag = ((p >> 8) & 0x00ff00ffu) * m + 0x00800080u;
-        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-        return rb | ag;
     }
 
     std::array<std::uint32_t, 256> lit_;  // the opaque colour's pixel through each coverage
