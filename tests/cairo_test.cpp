@@ -476,8 +476,8 @@ TEST(CairoCanvas, SmallShapesMatchCairosFills) {
 
 // Drawn whole, and drawn again through a clip of whole pixels as a partial redraw is, the shapes
 // leave the same pixels inside the clip, byte for byte; so do shapes that reach into pixels a
-// letterboxed stage's clip covers in part (those go through Cairo as a mask) against the same
-// shapes written straight.
+// letterboxed stage's clip covers in part (those go through Cairo as a mask, a band of rows at a
+// time) against the same shapes written straight.
 TEST(CairoCanvas, SmallShapesDrawnWholeMatchThemClipped) {
     struct Case {
         const char* name;
@@ -489,6 +489,7 @@ TEST(CairoCanvas, SmallShapesDrawnWholeMatchThemClipped) {
         {"2x, across the shapes", 2, 0, 0, {70, 50, 330, 160}},
         {"letterboxed, the region within the stage", 1.37, 11, 23.5, {40, 40, 260, 150}},
         {"letterboxed, the region over the stage's sides", 1.37, 11, 23.5, {0, 0, 140, 100}},
+        {"letterboxed larger, the region over the stage's sides", 2.37, 11, 23.5, {0, 0, 400, 300}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -518,6 +519,7 @@ TEST(CairoCanvas, SmallShapesDrawnWholeMatchThemClipped) {
             smallShapes(c, -22);  // over the stage's left side
             smallShapes(c, 60);
             c.fillEllipse({100, -3}, 9, 9, rt::rgb(0x3f7fc0));  // over its top
+            c.fillEllipse({100, 60}, 90, 52, rt::rgb(0x4f9d4a, 0.3f));  // at 2.37, a mask of two bands
         }
         int differ = 0, lit = 0;
         for (int y = static_cast<int>(k.region.y0); y < std::min(h, static_cast<int>(k.region.y1)); ++y)

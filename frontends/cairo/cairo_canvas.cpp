@@ -25,8 +25,12 @@ constexpr double kKappa = 0.5522847498;
 // fillRays' mask: at most this many layers, and at most this many device pixels a side.
 constexpr int kMaxRayLayers = 8;
 constexpr int kMaxMaskSide = 1 << 15;
-// The most pixels of a shape's box that fillShape works out itself; Cairo fills larger ones.
-constexpr int kMaxShapePixels = 1 << 16;
+// The most pixels of a shape's box that fillShape works out itself (a medal at 3x); Cairo fills
+// larger ones, whose insides it composites faster (a translucent plate across the stage at 1x
+// costs half as much again here).
+constexpr int kMaxShapePixels = 1 << 18;
+// The mask of the rows of a shape that reach into a clip's part-covered pixels, a band at a time.
+constexpr int kShapeMaskBytes = 1 << 16;
 // Samples a side of each pixel near the rays' centre.
 constexpr int kApexGrid = 4;
 
@@ -396,7 +400,7 @@ namespace {
 // that cross a clip's fractional sides.
 struct ShapeScratch {
     ShapeCells cells;
-    std::array<unsigned char, kMaxShapePixels> mask{};
+    std::array<unsigned char, kShapeMaskBytes> mask{};
 };
 
 ShapeScratch& shapeScratch() {
@@ -460,6 +464,7 @@ bool CairoCanvas::fillShape(rt::Color c) {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     if (outline_.overflowed() || !outline_.box(x0, y0, x1, y1)) return false;
     const int w = x1 - x0, h = y1 - y0;
+    const double a = std::clamp(static_cast<double>(c.a) * alpha_, 0.0, 1.0);
     if (w > Outline::kMaxWidth || static_cast<long long>(w) * h > kMaxShapePixels) return false;
     cairo_surface_t* target = cairo_get_group_target(cr_);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
@@ -470,7 +475,6 @@ bool CairoCanvas::fillShape(rt::Color c) {
     unsigned char* data = cairo_image_surface_get_data(target);
     if (scaleX != 1 || scaleY != 1 || ox != std::floor(ox) || oy != std::floor(oy) || !data) return false;
 
-    const double a = std::clamp(static_cast<double>(c.a) * alpha_, 0.0, 1.0);
     rt::Rect extents{};
     const rt::Rect inner = clipPixels(extents);
     // The surface's pixels, in device space.
@@ -480,21 +484,35 @@ bool CairoCanvas::fillShape(rt::Color c) {
     const rt::Rect drawn = rt::intersect(reached, inner);
     ShapeScratch& scratch = shapeScratch();
     if (a > 0 && !reached.empty() && drawn != reached) {
-        // Through the clip's part-covered pixels: the coverage as a mask, through Cairo.
+        // Through the clip's part-covered pixels: the coverage as a mask, through Cairo, a band of
+        // rows at a time.
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
-        if (static_cast<long long>(stride) * h > kMaxShapePixels) return false;
-        std::fill(scratch.mask.begin(), scratch.mask.begin() + static_cast<std::ptrdiff_t>(stride) * h, 0);
-        outline_.fill(scratch.cells, x0, y0, w, h, [&](int y, int x, int n, float cover) {
-            std::fill_n(scratch.mask.data() + static_cast<std::ptrdiff_t>(y - y0) * stride + x, n, toByte(cover * a));
-        });
-        cairo_surface_t* mask = cairo_image_surface_create_for_data(scratch.mask.data(), CAIRO_FORMAT_A8, w, h, stride);
+        if (stride <= 0 || stride > kShapeMaskBytes) return false;
+        const int bandRows = kShapeMaskBytes / stride;
         cairo_matrix_t m;
         cairo_get_matrix(cr_, &m);
         cairo_identity_matrix(cr_);
         cairo_set_source_rgb(cr_, c.r, c.g, c.b);
-        cairo_mask_surface(cr_, mask, x0, y0);
+        int bandTop = y0, bandEnd = y0;  // the band's first row, and the row after its last written
+        const auto composite = [&] {
+            if (bandEnd <= bandTop) return;
+            const int rows = bandEnd - bandTop;
+            cairo_surface_t* mask =
+                cairo_image_surface_create_for_data(scratch.mask.data(), CAIRO_FORMAT_A8, w, rows, stride);
+            cairo_mask_surface(cr_, mask, x0, bandTop);
+            cairo_surface_destroy(mask);
+            std::fill(scratch.mask.begin(), scratch.mask.begin() + static_cast<std::ptrdiff_t>(stride) * rows, 0);
+        };
+        outline_.fill(scratch.cells, x0, y0, w, h, [&](int y, int x, int n, float cover) {
+            if (y >= bandTop + bandRows) {
+                composite();
+                bandTop = y;
+            }
+            bandEnd = y + 1;
+            std::fill_n(scratch.mask.data() + static_cast<std::ptrdiff_t>(y - bandTop) * stride + x, n, toByte(cover * a));
+        });
+        composite();
         cairo_set_matrix(cr_, &m);
-        cairo_surface_destroy(mask);
     } else if (a > 0 && !drawn.empty()) {
         cairo_surface_flush(target);
         const int stride = cairo_image_surface_get_stride(target);
