@@ -48,6 +48,9 @@ public:
         }
     }
 
+    // One pixel through coverage m.
+    std::uint32_t pixel(std::uint32_t under, unsigned m) const { return lit_[m] + scaled(under, 255 - m); }
+
     // The pixels of out[from, to) through the coverage of mask[from, to), one by one, the mask's
     // bytes cleared as they are used; the empty ones skipped eight at a time.
     void row(unsigned char* mask, int from, int to, std::uint32_t* out) const {
