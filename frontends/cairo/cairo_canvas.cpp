@@ -572,8 +572,11 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                         solidFrom = std::clamp(static_cast<int>(columnFrom(cx + inLo)), from, to);
                         solidTo = std::clamp(static_cast<int>(columnFrom(cx + inHi)), solidFrom, to);
                     }
-                    const auto edgePixels = [&](int begin, int end, bool onTarget) {
+                    // A run of edge pixels, each onto the target or into the mask by its column (the
+                    // run is valued whole either way, so that a pixel's value is the same both ways).
+                    const auto edgePixels = [&](int begin, int end) {
                         if (begin >= end) return;
+                        touched(std::max(begin, keepFrom), std::min(end, keepTo));
                         // Off every arc over the whole run (its distances from the centre are least
                         // at the centre's column or an end, greatest at an end), a pixel's value
                         // needs only the layers it lies in.
@@ -599,18 +602,13 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                                 for (int k = 0; k < inside; ++k) clear *= each;
                                 v = 1 - clear;
                             }
-                            if (onTarget) put(x, toByte(v));
+                            if (x < keepFrom || x >= keepTo) put(x, toByte(v));
                             // Where two wedges' ramps meet, both count.
                             else out[x] = out[x] ? toByte(1 - (1 - out[x] / 255.0) * (1 - v)) : toByte(v);
                         }
                     };
-                    const auto edgesStraight = [&](int begin, int end) { edgePixels(begin, end, true); };
-                    const auto edgesMasked = [&](int begin, int end) {
-                        edgePixels(begin, end, false);
-                        touched(begin, end);
-                    };
-                    split(from, solidFrom, keepFrom, keepTo, edgesStraight, edgesMasked);
-                    split(solidTo, to, keepFrom, keepTo, edgesStraight, edgesMasked);
+                    edgePixels(from, solidFrom);
+                    edgePixels(solidTo, to);
                     // Inside both sides: constant between the arcs' breaks, worked out on an arc.
                     const double* cut = std::upper_bound(breaks.data(), breaks.data() + nbreaks, double(solidFrom));
                     const double* const cutsEnd = breaks.data() + nbreaks;
