@@ -572,10 +572,12 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                         solidFrom = std::clamp(static_cast<int>(columnFrom(cx + inLo)), from, to);
                         solidTo = std::clamp(static_cast<int>(columnFrom(cx + inHi)), solidFrom, to);
                     }
-                    // A run of edge pixels, each onto the target or into the mask by its column (the
-                    // run is valued whole either way, so that a pixel's value is the same both ways).
-                    const auto edgePixels = [&](int begin, int end) {
-                        if (begin >= end) return;
+                    // The two runs of edge pixels, each pixel onto the target or into the mask by its
+                    // column (a run is valued whole either way, so that a pixel's value is the same
+                    // both ways).
+                    for (int side = 0; side < 2; ++side) {
+                        const int begin = side == 0 ? from : solidTo, end = side == 0 ? solidFrom : to;
+                        if (begin >= end) continue;
                         touched(std::max(begin, keepFrom), std::min(end, keepTo));
                         // Off every arc over the whole run (its distances from the centre are least
                         // at the centre's column or an end, greatest at an end), a pixel's value
@@ -606,9 +608,7 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                             // Where two wedges' ramps meet, both count.
                             else out[x] = out[x] ? toByte(1 - (1 - out[x] / 255.0) * (1 - v)) : toByte(v);
                         }
-                    };
-                    edgePixels(from, solidFrom);
-                    edgePixels(solidTo, to);
+                    }
                     // Inside both sides: constant between the arcs' breaks, worked out on an arc.
                     const double* cut = std::upper_bound(breaks.data(), breaks.data() + nbreaks, double(solidFrom));
                     const double* const cutsEnd = breaks.data() + nbreaks;
