@@ -328,19 +328,28 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
 // Rays drawn whole and rays drawn again through a clip (a partial redraw) leave the same pixels
 // inside the clip, byte for byte: the whole drawing works a row and its mirror through the centre
 // out once where the rays' box lies evenly about the centre, the clipped one row by row. Over
-// stripes, so that a row turned round onto the wrong columns shows.
+// stripes, so that a row turned round onto the wrong columns shows. A clip of two regions is
+// composited through the mask by Cairo, while the whole drawing writes its pixels straight, the
+// edges' too away from the centre: the same pixels, even where the wedges touch and their ramps
+// share pixels all along.
 TEST(CairoCanvas, RaysDrawnWholeMatchThemClipped) {
     struct Case {
         const char* name;
         int count;
         rt::Point centre;  // the target is twice its x wide
         rt::Rect clip;
+        rt::Rect also{};      // a second region of the clip; empty for none
+        double width = 0.5;   // of the wedges, as a fraction of the period
     };
     const Case cases[] = {
         {"the centre on a pixel's corner, the left half", 18, {100, 40}, {0, 0, 100, 120}},
         {"the centre on a pixel's corner, rows below the centre", 24, {100, 40}, {0, 41, 200, 90}},
         {"the centre on a pixel's centre, a box about it", 20, {100.5, 40.5}, {90, 31, 120, 52}},
         {"the centre on a pixel's centre, the right far end", 20, {100.5, 40.5}, {170, 0, 201, 120}},
+        {"two regions, composited by Cairo", 24, {100, 40}, {0, 0, 200, 39}, {0, 41, 200, 120}},
+        {"two regions, the centre off every half pixel", 18, {100.3, 40.2}, {0, 0, 201, 30}, {0, 31, 201, 120}},
+        {"two regions, wedges touching", 20, {100, 40}, {0, 0, 200, 39}, {0, 41, 200, 120}, 1 - 1e-12},
+        {"two regions, narrow gaps", 20, {100, 40}, {0, 0, 200, 39}, {0, 41, 200, 120}, 0.9},
     };
     static constexpr double kReach[3] = {0.45, 0.72, 1.0};
     for (const Case& k : cases) {
@@ -352,18 +361,20 @@ TEST(CairoCanvas, RaysDrawnWholeMatchThemClipped) {
             c.fillRect({0, 0, double(w), double(h)}, rt::rgb(0xf6ecd9));
             for (double x = 0; x < w; x += 7) c.fillRect({x, 0, x + 3, double(h)}, rt::rgb(0x8c5b3b, 0.6f));
             if (t == &clipped) {
-                cairo_rectangle(t->cr, k.clip.x0, k.clip.y0, k.clip.width(), k.clip.height());
+                for (const rt::Rect& r : {k.clip, k.also})
+                    if (!r.empty()) cairo_rectangle(t->cr, r.x0, r.y0, r.width(), r.height());
                 cairo_clip(t->cr);
             }
-            if (t != &bare) c.fillRays({k.centre, 95, k.count, std::numbers::pi / k.count, kReach}, rt::rgb(0xfbe3a8, 0.7f * 0.4f));
+            const double width = 2 * std::numbers::pi / k.count * k.width;
+            if (t != &bare) c.fillRays({k.centre, 95, k.count, width, kReach}, rt::rgb(0xfbe3a8, 0.7f * 0.4f));
         }
         int differ = 0, lit = 0;
-        for (int y = static_cast<int>(k.clip.y0); y < static_cast<int>(k.clip.y1); ++y)
-            for (int x = static_cast<int>(k.clip.x0); x < static_cast<int>(k.clip.x1); ++x)
-            {
-                differ += whole.pixel(x, y) != clipped.pixel(x, y);
-                lit += whole.pixel(x, y) != bare.pixel(x, y);
-            }
+        for (const rt::Rect& r : {k.clip, k.also})
+            for (int y = static_cast<int>(r.y0); y < static_cast<int>(r.y1); ++y)
+                for (int x = static_cast<int>(r.x0); x < static_cast<int>(r.x1); ++x) {
+                    differ += whole.pixel(x, y) != clipped.pixel(x, y);
+                    lit += whole.pixel(x, y) != bare.pixel(x, y);
+                }
         EXPECT_EQ(differ, 0);
         EXPECT_GT(lit, 100) << "the clip holds rays";
     }

@@ -672,6 +672,20 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
         // Within `apex` of the centre, a pixel may lie within half a pixel of two wedges' sides.
         const double period = 2 * std::numbers::pi / rays.count;
         const double apex = 1 / std::min(rays.width, period - rays.width > 1e-9 ? period - rays.width : rays.width) + 1.5;
+        // Beyond it, with an even number of rays apart from each other, no pixel lies within half a
+        // pixel of two wedges (any two sides' lines are one line or meet at the centre at an angle
+        // of at least the width or the gap, whichever is less), so each pixel there takes one
+        // coverage and goes straight onto the target, the edges' too; the mask holds only what
+        // lies about the centre.
+        const bool apart = evenRays && period - rays.width > 1e-9;
+        // [begin, end) in three: the columns before [keepFrom, keepTo) and after it straight, those
+        // within it through the mask.
+        const auto split = [](int begin, int end, int keepFrom, int keepTo, const auto& onTarget, const auto& masked) {
+            const int kept = std::clamp(keepFrom, begin, end), after = std::clamp(keepTo, kept, end);
+            if (begin < kept) onTarget(begin, kept);
+            if (kept < after) masked(kept, after);
+            if (after < end) onTarget(after, end);
+        };
         // Pixel column of the mask whose centre is at device x `px` or just right of it.
         const auto columnFrom = [&](double px) {
             const double v = std::clamp(px - 0.5 - x0, 0.0, double(w));  // then rounded up, as ceil would
@@ -706,7 +720,25 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                 if (paired && mirror < row) continue;  // drawn with its mirror
                 std::uint32_t* ontoMirror =
                     paired ? reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(mirror) * targetStride) : nullptr;
-                const bool solidOnto = onto && std::abs(dy) >= apex;
+                const bool far = std::abs(dy) >= apex;
+                const int apexFrom = far ? 0 : static_cast<int>(columnFrom(cx - apex));
+                const int apexTo = far ? 0 : static_cast<int>(columnFrom(cx + apex));
+                // The columns that go through the mask, of the solid runs and of the rest (edges, arcs):
+                // none beyond apex, those about the centre within it, all where nothing goes straight.
+                int solidKeepFrom = 0, solidKeepTo = w, keepFrom = 0, keepTo = w;
+                if (onto && far) {
+                    solidKeepTo = 0;
+                    if (apart) keepTo = 0;
+                } else if (onto && apart) {
+                    solidKeepFrom = keepFrom = apexFrom;
+                    solidKeepTo = keepTo = apexTo;
+                }
+                // One pixel straight onto the row and its mirror.
+                const auto put = [&](int x, unsigned cover) {
+                    if (cover == 0) return;
+                    onto[x] = over.pixel(onto[x], cover);
+                    if (ontoMirror) ontoMirror[w - 1 - x] = over.pixel(ontoMirror[w - 1 - x], cover);
+                };
                 // The mask's columns written in this row: each run, while they fit, and their span.
                 int touchedFrom = w, touchedTo = 0, runs = 0;
                 const auto touched = [&](int begin, int end) {
@@ -738,7 +770,6 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                     breaks[static_cast<std::size_t>(nbreaks++)] = columnFrom(cx + halves[static_cast<std::size_t>(e)]);
                 // the outermost arc's half chord, grown by half a pixel
                 const double reach = crossed < nEdges ? halves[static_cast<std::size_t>(nEdges - 1)] : 0;
-                const bool far = std::abs(dy) >= apex;
                 const int* const tried = !far ? all.data() : dy > 0 ? below.data() : above.data();
                 const int nTried = !far ? rays.count : dy > 0 ? nBelow : nAbove;
                 for (int j = 0; j < nTried; ++j) {
@@ -761,8 +792,13 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                         solidFrom = std::clamp(static_cast<int>(columnFrom(cx + inLo)), from, to);
                         solidTo = std::clamp(static_cast<int>(columnFrom(cx + inHi)), solidFrom, to);
                     }
-                    const auto edgePixels = [&](int begin, int end) {
-                        if (begin >= end) return;
+                    // The two runs of edge pixels, each pixel onto the target or into the mask by its
+                    // column (a run is valued whole either way, so that a pixel's value is the same
+                    // both ways).
+                    for (int side = 0; side < 2; ++side) {
+                        const int begin = side == 0 ? from : solidTo, end = side == 0 ? solidFrom : to;
+                        if (begin >= end) continue;
+                        touched(std::max(begin, keepFrom), std::min(end, keepTo));
                         // Off every arc over the whole run (its distances from the centre are least
                         // at the centre's column or an end, greatest at an end), a pixel's value
                         // needs only the layers it lies in.
@@ -788,14 +824,11 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                                 for (int k = 0; k < inside; ++k) clear *= each;
                                 v = 1 - clear;
                             }
+                            if (x < keepFrom || x >= keepTo) put(x, toByte(v));
                             // Where two wedges' ramps meet, both count.
-                            out[x] = out[x] ? toByte(1 - (1 - out[x] / 255.0) * (1 - v)) : toByte(v);
+                            else out[x] = out[x] ? toByte(1 - (1 - out[x] / 255.0) * (1 - v)) : toByte(v);
                         }
-                    };
-                    edgePixels(from, solidFrom);
-                    edgePixels(solidTo, to);
-                    touched(from, solidFrom);
-                    touched(solidTo, to);
+                    }
                     // Inside both sides: constant between the arcs' breaks, worked out on an arc.
                     const double* cut = std::upper_bound(breaks.data(), breaks.data() + nbreaks, double(solidFrom));
                     const double* const cutsEnd = breaks.data() + nbreaks;
@@ -810,18 +843,29 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                             if (rho2 <= within2[static_cast<std::size_t>(l)]) ++inside;
                             else if (rho2 < beyond2[static_cast<std::size_t>(l)]) onArc = true;
                         }
-                        if (!onArc && solidOnto) {
-                            if (inside == 0) continue;
-                            over.span(onto + begin, end - begin, solid[static_cast<std::size_t>(inside)]);
-                            if (ontoMirror) over.span(ontoMirror + (w - end), end - begin, solid[static_cast<std::size_t>(inside)]);
-                            continue;
-                        }
-                        touched(begin, end);
-                        if (!onArc) {
-                            std::fill(out + begin, out + end, solid[static_cast<std::size_t>(inside)]);
-                            continue;
-                        }
-                        for (int x = begin; x < end; ++x) out[x] = toByte(value(x0 + x + 0.5 - cx, 1));
+                        const unsigned char level = solid[static_cast<std::size_t>(inside)];
+                        if (!onArc)
+                            split(
+                                begin, end, solidKeepFrom, solidKeepTo,
+                                [&](int b, int e) {
+                                    if (level == 0) return;
+                                    over.span(onto + b, e - b, level);
+                                    if (ontoMirror) over.span(ontoMirror + (w - e), e - b, level);
+                                },
+                                [&](int b, int e) {
+                                    touched(b, e);
+                                    std::fill(out + b, out + e, level);
+                                });
+                        else
+                            split(
+                                begin, end, keepFrom, keepTo,
+                                [&](int b, int e) {
+                                    for (int x = b; x < e; ++x) put(x, toByte(value(x0 + x + 0.5 - cx, 1)));
+                                },
+                                [&](int b, int e) {
+                                    touched(b, e);
+                                    for (int x = b; x < e; ++x) out[x] = toByte(value(x0 + x + 0.5 - cx, 1));
+                                });
                     }
                 }
                 const auto composite = [&] {
@@ -837,12 +881,10 @@ bool CairoCanvas::fillRaysMasked(const rt::Rays& rays, rt::Color c) {
                 };
                 // Near the centre the wedges' edges are less than a pixel apart and the ramps would
                 // overlap: there each pixel is sampled on a grid instead.
-                if (std::abs(dy) >= apex) {
+                if (far) {
                     composite();
                     continue;
                 }
-                const int apexFrom = static_cast<int>(columnFrom(cx - apex));
-                const int apexTo = static_cast<int>(columnFrom(cx + apex));
                 touched(apexFrom, apexTo);
                 for (int x = apexFrom; x < apexTo; ++x) {
                     const double dx = x0 + x + 0.5 - cx;

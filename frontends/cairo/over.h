@@ -49,6 +49,20 @@ public:
             const std::uint32_t result = lit + scaled(under, 255 - m);
             const std::uint64_t pair = under * 0x0000000100000001u, results = result * 0x0000000100000001u;
             out[x++] = result;
+            // Sixteen at a time where the run is long: four vectors of four pixels, each compared
+            // with the pixel beneath and all written if all match.
+            const Quad under4 = Quad{} + under, result4 = Quad{} + result;
+            while (x + 16 <= n) {
+                const Quad differ = (quad(out + x) ^ under4) | (quad(out + x + 4) ^ under4) | (quad(out + x + 8) ^ under4) |
+                                    (quad(out + x + 12) ^ under4);
+                const Halves halves = reinterpret_cast<Halves>(differ);
+                if ((halves[0] | halves[1]) != 0) break;
+                std::memcpy(out + x, &result4, sizeof result4);
+                std::memcpy(out + x + 4, &result4, sizeof result4);
+                std::memcpy(out + x + 8, &result4, sizeof result4);
+                std::memcpy(out + x + 12, &result4, sizeof result4);
+                x += 16;
+            }
             while (x + 4 <= n && ((eight(out + x) ^ pair) | (eight(out + x + 2) ^ pair)) == 0) {
                 std::memcpy(out + x, &results, sizeof results);
                 std::memcpy(out + x + 2, &results, sizeof results);
@@ -61,6 +75,9 @@ public:
             if (x < n && out[x] == under) out[x++] = result;
         }
     }
+
+    // One pixel through coverage m.
+    std::uint32_t pixel(std::uint32_t under, unsigned m) const { return lit_[m] + scaled(under, 255 - m); }
 
     // The pixels of out[from, to) through the coverage of mask[from, to), one by one, the mask's
     // bytes cleared as they are used; the empty ones skipped eight at a time.
@@ -91,6 +108,15 @@ public:
     }
 
 private:
+    // Four pixels in one vector register (SSE2, NEON, or what the compiler makes of it elsewhere).
+    typedef std::uint32_t Quad __attribute__((vector_size(16)));
+    typedef std::uint64_t Halves __attribute__((vector_size(16)));  // the same, as two halves
+
+    static Quad quad(const std::uint32_t* pixels) {
+        Quad v;
+        std::memcpy(&v, pixels, sizeof v);
+        return v;
+    }
     static std::uint64_t eight(const void* bytes) {
         std::uint64_t v;
         std::memcpy(&v, bytes, sizeof v);
