@@ -347,7 +347,7 @@ TEST(CairoCanvas, RaysDrawnWholeMatchThemClipped) {
         {"the centre on a pixel's centre, a box about it", 20, {100.5, 40.5}, {90, 31, 120, 52}},
         {"the centre on a pixel's centre, the right far end", 20, {100.5, 40.5}, {170, 0, 201, 120}},
         {"two regions, composited by Cairo", 24, {100, 40}, {0, 0, 200, 39}, {0, 41, 200, 120}},
-        {"two regions, the centre off every half pixel", 18, {100.3, 40.2}, {0, 0, 201, 30}, {0, 31, 201, 120}},
+        {"two regions, the centre off every half pixel", 18, {100.3, 40.2}, {0, 0, 200, 30}, {0, 31, 200, 120}},
         {"two regions, wedges touching", 20, {100, 40}, {0, 0, 200, 39}, {0, 41, 200, 120}, 1 - 1e-12},
         {"two regions, narrow gaps", 20, {100, 40}, {0, 0, 200, 39}, {0, 41, 200, 120}, 0.9},
     };
