@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +26,13 @@ namespace {
 
 using shell::Symbol;
 using shell::symbol;
+
+// The largest difference between two ARGB pixels in any one channel.
+int channelDifference(std::uint32_t p, std::uint32_t q) {
+    int d = 0;
+    for (int shift = 0; shift < 32; shift += 8) d = std::max(d, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+    return d;
+}
 
 // A transparent ARGB surface with a CairoCanvas on it.
 struct Target {
@@ -312,10 +321,7 @@ TEST(CairoCanvas, RaysMatchTheirPathFills) {
         int worst = 0, off = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const std::uint32_t p = fast.pixel(x, y), q = paths.pixel(x, y);
-                int d = 0;
-                for (int shift = 0; shift < 32; shift += 8)
-                    d = std::max(d, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+                const int d = channelDifference(fast.pixel(x, y), paths.pixel(x, y));
                 worst = std::max(worst, d);
                 off += d > 2;  // more than the rounding of three layers
             }
@@ -470,10 +476,8 @@ TEST(CairoCanvas, SmallShapesMatchCairosFills) {
         int worst = 0, off = 0, drawn = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const std::uint32_t p = own.pixel(x, y), q = cairos.pixel(x, y);
-                int d = 0;
-                for (int shift = 0; shift < 32; shift += 8)
-                    d = std::max(d, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+                const std::uint32_t q = cairos.pixel(x, y);
+                const int d = channelDifference(own.pixel(x, y), q);
                 worst = std::max(worst, d);
                 off += d > 4;
                 drawn += q != 0xfff6ecd9u;
@@ -593,11 +597,7 @@ TEST(CairoCanvas, StampsMatchTheirDrawingStraight) {
         EXPECT_EQ(draws, k.drawsKept);
         int worst = 0;
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const std::uint32_t p = kept.pixel(x, y), q = straight.pixel(x, y);
-                for (int shift = 0; shift < 32; shift += 8)
-                    worst = std::max(worst, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
-            }
+            for (int x = 0; x < w; ++x) worst = std::max(worst, channelDifference(kept.pixel(x, y), straight.pixel(x, y)));
         EXPECT_LE(worst, 3);  // the compositing's rounding, and Cairo's own between clipped and not
     }
     cairofe::dropKeptStamps();
