@@ -276,8 +276,7 @@ const test = (name, options, body) => cases.push({ name, options, body });
 test('mouse: load, the hand cursor, Easy, a drag to the first snap (out of the window and back), the success holds',
   { viewport: { width: 1400, height: 800 } }, async (page, origin) => {
     const started = Date.now();
-    await open(page, origin + '/');
-    let first = await page.evaluate(() => window.matchfix.firstFrame);
+    let first = await engine.firstFrame(page, origin + '/');
     console.log(`  firstFrame: ${first.toFixed(0)} ms from navigation (at most 200 ms), ` +
       `hook after ${Date.now() - started} ms of wall time`);
     check(typeof first === 'number' && first > 0, 'firstFrame is not a time');
@@ -287,8 +286,7 @@ test('mouse: load, the hand cursor, Easy, a drag to the first snap (out of the w
       // first frame slow in itself is slow in both.
       const fresh = await engine.newPage({ viewport: { width: 1400, height: 800 } });
       try {
-        await open(fresh.page, origin + '/');
-        const again = await fresh.page.evaluate(() => window.matchfix.firstFrame);
+        const again = await engine.firstFrame(fresh.page, origin + '/');
         console.log(`  firstFrame over 200 ms; a first visit again: ${again.toFixed(0)} ms`);
         first = Math.min(first, again);
       } finally {
@@ -1098,8 +1096,7 @@ test(`a phone's processor (${THROTTLE}x slower, 844 x 390 at ratio 3, touch): th
         const fresh = await engine.newPage(PHONE);  // a first visit: nothing cached, no worker
         try {
           await engine.throttle(fresh.page, THROTTLE);
-          await open(fresh.page, origin + '/');
-          firsts.push(await fresh.page.evaluate(() => window.matchfix.firstFrame));
+          firsts.push(await engine.firstFrame(fresh.page, origin + '/'));
         } finally {
           await fresh.context.close();
         }

@@ -14,6 +14,8 @@
 //   counters(page)         { read() -> { script, tasks } }, the main thread's ms in scripts and in
 //                          all tasks so far; null where the engine has none
 //   throttle(page, rate)   slows the page's processor `rate` times; false where it cannot
+//   firstFrame(page, url)  opens `url` and gives the page's window.matchfix.firstFrame (ms from
+//                          navigation), waiting so that the driver runs nothing in the page first
 //   audioOutput(page)      whether Web Audio plays on the page (after its first gesture)
 //   can(feature)           whether the engine does `feature` (a name from LACKS below)
 //   close()
@@ -119,6 +121,28 @@ async function chromium() {
     async throttle(page, rate) {
       await (await cdp(page)).send('Emulation.setCPUThrottlingRate', { rate });
       return true;
+    },
+    // Waited for through the DevTools protocol, a small poll in the page: Playwright's own waiting
+    // first runs its helper script there, which on a processor slowed 4 times takes some 50 ms of
+    // the main thread before the first frame, as no visitor's browser does.
+    async firstFrame(page, url) {
+      await page.goto(url, { waitUntil: 'commit' });
+      const expression = `new Promise((done) => {
+        const poll = () => ('matchfix' in window ? done(window.matchfix.firstFrame) : setTimeout(poll, 20));
+        poll();
+      })`;
+      let timer;
+      const timeout = new Promise((_, fail) => {
+        timer = setTimeout(() => fail(new Error('the page drew no frame within 15 s (no window.matchfix)')), 15000);
+      });
+      try {
+        const evaluated = (await cdp(page)).send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
+        const { result, exceptionDetails } = await Promise.race([evaluated, timeout]);
+        if (exceptionDetails) throw new Error(`waiting for the first frame: ${exceptionDetails.text}`);
+        return result.value;
+      } finally {
+        clearTimeout(timer);
+      }
     },
     // Headless Chromium plays into an output of its own: a context that does not run is the
     // page's fault, for the case to find.
@@ -274,6 +298,11 @@ async function firefox() {
     },
     async throttle() {
       return engine.can('cpu throttling');
+    },
+    async firstFrame(page, url) {
+      await page.goto(url);
+      await page.waitForFunction(() => 'matchfix' in window, null, { timeout: 15000 });
+      return page.evaluate(() => window.matchfix.firstFrame);
     },
     // Firefox plays only where it finds an audio device: elsewhere a context stays suspended.
     async audioOutput(page) {
