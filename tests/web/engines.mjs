@@ -137,6 +137,7 @@ async function chromium() {
       });
       try {
         const evaluated = (await cdp(page)).send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
+        evaluated.catch(() => {});  // after a timeout, its page may close under it
         const { result, exceptionDetails } = await Promise.race([evaluated, timeout]);
         if (exceptionDetails) throw new Error(`waiting for the first frame: ${exceptionDetails.text}`);
         return result.value;
