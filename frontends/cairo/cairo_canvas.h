@@ -20,6 +20,9 @@ namespace cairofe {
 class CairoCanvas final : public rt::Canvas {
 public:
     // Draws onto `cr` (not owned). Sets round line caps and joins and the text options on it.
+    // The context's clip is read when a small shape is first filled and kept while its extents
+    // stay the same: a clip set on `cr` after that must change its extents, or be said by
+    // clippedTo, as the stage renderer's clips are set before it makes its canvas.
     explicit CairoCanvas(cairo_t* cr);
     CairoCanvas(const CairoCanvas&) = delete;
     CairoCanvas& operator=(const CairoCanvas&) = delete;
